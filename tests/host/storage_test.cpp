@@ -1,5 +1,6 @@
 #include "engine/storage/database.h"
 #include "engine/system/preferences.h"
+#include "game/game.h"
 #include "host/host.h"
 #include "host/services/storage_service.h"
 #include "host/storage/key_value_store.h"
@@ -302,6 +303,10 @@ struct SavesOnQuit : Component {
 };
 
 TEST_F(StorageTest, ASaveOnQuitIsStoredThoughTheListenerHearsOfTheQuitFirst) {
+    if (Game::Instance())
+        GTEST_SKIP()
+            << "an earlier test in this process left a game up, which would hear of the quit too and never make "
+               "its singletons again for the tests that follow";
     SceneObject::Create()->AddComponent<SavesOnQuit>();
     engine::World::NotifyQuit();
     Tick();

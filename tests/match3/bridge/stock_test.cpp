@@ -32,9 +32,15 @@ protected:
         DeviceClock::Set(At(10, 0));
         EventManager::RegisterEvent("Match3EnergyChange", this, &Lives::OnChange);
     }
-    // The refill that this test timed would fall due in the next test in this process, as its device starts, and
-    // write its lives into that device's store.
-    ~Lives() override { lives.ForgetRefillTimer(); }
+    // The lives are a new device's again, full and with no refill counting down from this test's clock, where a later
+    // test in this process that gave lives found them refilled meanwhile. The refill that this test timed would fall
+    // due in the next test, as its device starts, and write its lives into that device's store.
+    ~Lives() override {
+        SaveUtils::DeleteKey("Match3_EnergyCount");
+        SaveUtils::DeleteKey("Match3_StartCountDown");
+        lives.Init();
+        lives.ForgetRefillTimer();
+    }
 
     void OnChange() { ++changes; }
 

@@ -1,4 +1,5 @@
 #include "engine/system/preferences.h"
+#include "game/game.h"
 #include "services/module/player_prefs_adapter.h"
 #include "services/module/qz_app.h"
 #include "services/module/qz_services.h"
@@ -97,6 +98,10 @@ TEST_F(ModuleServices, ValuesKeepTheirTypeAcrossARestartEvenUnflushed) {
 }
 
 TEST_F(ModuleServices, TheDatabaseIsSavedOnPauseAndOnQuit) {
+    if (Game::Instance())
+        GTEST_SKIP()
+            << "an earlier test in this process left a game up, which would hear of the quit too and never make "
+               "its singletons again for the tests that follow";
     QzApp::Init({});
     QzServices::GetDB()->SetInt("count", 3, false);
     Preferences::DeleteKey("database_int_Keys");
