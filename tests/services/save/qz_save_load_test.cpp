@@ -240,6 +240,9 @@ TEST_F(SaveLoad, EventRewardsLeaveWithTheSaveThatHoldsThem) {
 
 TEST_F(SaveLoad, LoadingThePurchaseHistoryReplacesTheLiveCounts) {
     auto& counts = PurchaseHistoryManager::PurchaseHistory;
+    // The live counts are this test's alone, where a game left up by an earlier test in this process counted its
+    // purchases there.
+    counts.Clear();
     counts.Set("Old", 2);
     SaveUtils::SetString("PurchaseHistory", R"({"0":{"Egg":3}})");
     QzSaveLoad::Load<SaveData_PurchaseHistory>("PurchaseHistory");
