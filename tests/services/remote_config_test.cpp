@@ -16,8 +16,9 @@ namespace {
 class GameConfigTest : public PlatformTest {
 protected:
     // The game reads its settings once a run and keeps them; each test here is a run of its own, also when several
-    // share one process.
+    // share one process, and what it read goes with it, where a later test's game kept this test's offers.
     GameConfigTest() { config = RemoteConfig(); }
+    ~GameConfigTest() override { config = RemoteConfig(); }
 
     static std::string Spell(const RemoteConfig::Rewards& rewards) {
         std::string text;
