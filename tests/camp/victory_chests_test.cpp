@@ -37,6 +37,9 @@ protected:
         Define("Chest_Hour", 3600);
         Define("Chest_Day", 86'400);
         Manager::DeleteChestsInventory();
+        // The notices are this test's, where those of an earlier test in this process, told after it had read them,
+        // stood first.
+        NotificationLog::calls.clear();
     }
 
     // The chests of a game that an earlier test in this process left up come back for the tests that follow, where a

@@ -159,6 +159,8 @@ TEST_F(LevelRows, TheLaterRowWinsAndAWinUnlocksWhatItNames) {
 
 TEST_F(LevelRows, MoreStarsAllowMoreRewards) {
     KeptLevels kept;
+    // The levels' stars alone, where a game left up by an earlier test in this process had home stars of its own.
+    LevelDataManager::TotalHomeStarsEarned = 0;
     for (const auto& [stars, rewards] :
          {std::pair{0, 2}, {1, 3}, {24, 3}, {25, 4}, {199, 8}, {200, 9}, {299, 9}, {300, 10}}) {
         LevelDataManager::TotalLevelStarsEarned = stars;
