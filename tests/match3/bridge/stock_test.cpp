@@ -1,3 +1,4 @@
+#include "events/battle_pass/battle_pass_activity.h"
 // Lives, boosters and the reward rows of the match-3 levels.
 
 #include "engine/values/json.h"
@@ -40,6 +41,7 @@ protected:
         SaveUtils::DeleteKey("Match3_StartCountDown");
         lives.Init();
         lives.ForgetRefillTimer();
+        BattlePassActivity::Instance().m_isPayGoldPass = m_goldPass;
     }
 
     void OnChange() { ++changes; }
@@ -50,6 +52,9 @@ protected:
         SaveUtils::SetString("Match3_StartCountDown", TicksOf(start));
     }
 
+    // A new device's five lives at most, where the gold pass that an earlier test in this process bought raised them
+    // to eight; the game has its pass back as the test ends.
+    const bool m_goldPass = std::exchange(BattlePassActivity::Instance().m_isPayGoldPass, false);
     Match3EnergyManager& lives = Match3EnergyManager::Instance();
     int changes = 0;
 };
