@@ -5,8 +5,24 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <mutex>
+#include <set>
 
 namespace engine {
+
+TemplatePlace::TemplatePlace(std::string_view text) {
+    if (text.empty())
+        return;
+    // Templates are read on several threads. The texts stay until the process ends, as the values that name them may.
+    static std::mutex lock;
+    static auto* const kept = new std::set<std::string, std::less<>>;
+    const std::scoped_lock held(lock);
+    auto found = kept->find(text);
+    if (found == kept->end())
+        found = kept->emplace(text).first;
+    m_text = *found;
+}
+
 namespace {
 
 std::string_view WithoutBlanks(std::string_view text) {
@@ -145,8 +161,8 @@ void Fields::Read(const FieldValue& element, SceneObject& owner) const {
         } catch (const TemplateError&) {
             throw;
         } catch (const std::exception& error) {
-            throw TemplateError(
-                fmt::format("{}: {} {}=\"{}\": {}", value.place, element.name, value.name, value.text, error.what()));
+            throw TemplateError(fmt::format("{}: {} {}=\"{}\": {}", value.place.View(), element.name, value.name,
+                                            value.text, error.what()));
         }
     }
 }

@@ -16,12 +16,29 @@
 
 namespace engine {
 
+// Where a template says something, as "file:line". Each such text is kept once for the whole run, so that every value
+// read there, and each of their copies, shares it.
+class TemplatePlace {
+public:
+    TemplatePlace() = default;
+    TemplatePlace(std::string_view text);
+    TemplatePlace(const std::string& text) : TemplatePlace(std::string_view(text)) {}
+    TemplatePlace(const char* text) : TemplatePlace(std::string_view(text)) {}
+
+    std::string_view View() const { return m_text; }
+    operator std::string_view() const { return m_text; }
+    bool operator==(const TemplatePlace& other) const { return m_text == other.m_text; }
+
+private:
+    std::string_view m_text;
+};
+
 // What a template says for one field: an attribute's text, or an element with attributes and items.
 struct FieldValue {
     std::string name;
     std::string text;
     std::vector<FieldValue> members;
-    std::string place; // file and line
+    TemplatePlace place;
     bool isElement = false;
 };
 

@@ -23,7 +23,7 @@ constexpr std::string_view kWidgets[] = {"Image",      "Text",        "Button", 
                                          "HitArea",    "CanvasGroup", "ClipRect", "ToggleGroup"};
 
 [[noreturn]] void Fail(const FieldValue& where, std::string_view message) {
-    throw TemplateError(fmt::format("{}: {}", where.place, message));
+    throw TemplateError(fmt::format("{}: {}", where.place.View(), message));
 }
 
 // Turns one file's XML into plain values that know their line.
@@ -270,7 +270,7 @@ void TemplateCatalog::AddMembers(const std::string& folder, const FieldValue& gr
 void TemplateCatalog::Add(const std::string& address, FieldValue element) {
     const std::string folded = Fold(address);
     if (const auto taken = m_entries.find(folded); taken != m_entries.end()) {
-        Fail(element, fmt::format("{} is already defined at {}", address, taken->second.element.place));
+        Fail(element, fmt::format("{} is already defined at {}", address, taken->second.element.place.View()));
     }
     Entry& entry = m_entries[folded] = {address, std::move(element)};
     for (size_t slash = folded.find('/'); slash != std::string::npos; slash = folded.find('/', slash + 1)) {

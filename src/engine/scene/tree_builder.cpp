@@ -166,7 +166,7 @@ int TreeBuilder::RaiseOwn(const Blueprint& blueprint, SceneObject& object) {
     for (const auto& [element, inherited] : blueprint.components) {
         const auto create = ComponentTypes::Find(element.name);
         if (!create)
-            throw TemplateError(fmt::format("{}: no component is called {}", element.place, element.name));
+            throw TemplateError(fmt::format("{}: no component is called {}", element.place.View(), element.name));
         object.Attach(m_components.emplace_back(create()));
         m_elements.push_back(&element);
     }

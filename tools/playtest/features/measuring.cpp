@@ -29,6 +29,7 @@
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <malloc.h>
 
 namespace playtest {
 namespace {
@@ -344,6 +345,9 @@ const State kUptime("uptime_ms", "Milliseconds of wall time since this life of t
 
 const State kGameTime("game_s", "Seconds of the game's own time since this life of the game began",
                       [] { return Json(Time::PreciseNow()); });
+
+const State kHeapInUse("heap_mb", "The heap's blocks in use, in megabytes",
+                       [] { return Json(static_cast<double>(mallinfo2().uordblks) / (1 << 20)); });
 
 const State kResident("resident_mb", "The memory that the game holds, in megabytes",
                       [] { return Json(ResidentMegabytes()); });
