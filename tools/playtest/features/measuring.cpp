@@ -23,13 +23,13 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <pthread.h>
 #include <set>
 #include <span>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
-#include <malloc.h>
 
 namespace playtest {
 namespace {
