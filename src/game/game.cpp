@@ -7,6 +7,7 @@
 #include "economy/rewards/claimed_rewards.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "engine/input/input.h"
+#include "engine/scene/game_time.h"
 #include "engine/system/preferences.h"
 #include "engine/values/json.h"
 #include "game/consts.h"
@@ -44,6 +45,11 @@ using engine::Json;
 namespace {
 
 constexpr int kAllPurchases = -1;
+
+// What the game lets go of as it goes on, such as the pictures read ahead that did not show and those that the shared
+// sheet gives up as it starts afresh, leaves pages free between the heap's blocks, which only a trim hands back.
+constexpr double kHeapTrimEvery = 20;
+double nextHeapTrim = kHeapTrimEvery;
 
 // `question` is a flag or a query of `LevelData`.
 template <class Question>
@@ -87,6 +93,10 @@ void Game::OnCreated() {
 
 void Game::Update() {
     CatchUpTimeInBackground();
+    if (m_gameDataLoaded && engine::Time::PreciseRealNow() >= nextHeapTrim) {
+        nextHeapTrim = engine::Time::PreciseRealNow() + kHeapTrimEvery;
+        GardenUtils::CleanMemoryOnceFreed();
+    }
     if (!isRunning)
         RunUpdateAsync();
 }
