@@ -216,7 +216,7 @@ std::string LootOrb::GetDesiredOrbSpritePrefabNameAndSetTapAudioOverrideIfNeeded
     const auto& maxes = k_itemLevelMaxesForLootOrbSprites;
     const size_t fitting = std::ranges::lower_bound(maxes, Bundle()->GetItemLevelSumOfLoot()) - maxes.begin();
     if (fitting >= kFirstGrandLook)
-        m_drawnObject->OnTapAudioOverride = AudioManager::SFX_PopHighLevelLootOrb;
+        m_drawnObject->Extras().OnTapAudioOverride = AudioManager::SFX_PopHighLevelLootOrb;
     return kLooks[std::min(fitting, kLooks.size() - 1)];
 }
 

@@ -102,8 +102,8 @@ Task<> Component_OnTapBehavior::RunTap() {
 }
 
 void Component_OnTapBehavior::PlayTapEffects() const {
-    if (shouldPlayTapAudio && m_owner->OnTapAudioOverride)
-        AudioManager::Instance()->PlayAt(m_owner->OnTapAudioOverride, m_owner->Position2D());
+    if (const auto& sound = m_owner->ExtrasOrNone().OnTapAudioOverride; shouldPlayTapAudio && sound)
+        AudioManager::Instance()->PlayAt(sound, m_owner->Position2D());
     else if (shouldPlayTapAudio)
         m_behavior->PlayTapClip(m_owner->Position2D());
     if (const Ref<SceneObject> particles = m_behavior->OnTapParticles())

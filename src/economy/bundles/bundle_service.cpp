@@ -247,7 +247,7 @@ void BundleService::StopBundleTimer(const std::string& bundleID) {
 void BundleService::CreateLootContentsFromBundle(const Shared<BundleData>& bundleData, const Ref<DrawnObject>& chest) {
     if (!bundleData || !chest)
         return;
-    chest->AssignedBundleID = bundleData->ID;
+    chest->Extras().AssignedBundleID = bundleData->ID;
     const Shared<LootBundle>& loot = chest->CustomLootBundle();
     if (loot->HasLoot())
         loot->Clear();

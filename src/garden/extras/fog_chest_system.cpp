@@ -154,7 +154,7 @@ Task<> FogChestSystem::GiveFogChest(Shared<FogChestConfigData> kind, std::string
     StartOffer(*chest, *kind);
     chest->SetRootPosition(fogPos);
     if (kind->Limit != 0) {
-        chest->SetGuidCallBack = [chest, group] {
+        chest->Extras().SetGuidCallBack = [chest, group] {
             FogChestSystem& chests = Instance();
             chests.fogChestLimitDataDic.TryAdd(chest->FogChest_ID + group, 0);
             chests.fogChestIDDataDic.TryAdd(std::to_string(chest->GUID()), group);

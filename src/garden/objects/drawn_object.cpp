@@ -39,6 +39,8 @@
 
 REGISTER_COMPONENT(DrawnObject);
 
+const DrawnObject::Extra DrawnObject::kNoExtra{};
+
 void DrawnObject::Describe(Fields& fields) {
     fields.Add("root", m_root);
     fields.Add("ForceUpdateZ", ForceUpdateZ);
@@ -109,7 +111,7 @@ void DrawnObject::OnBecameInvisible() {
 
 void DrawnObject::InitAsIcon(const IconOptions& options) {
     SetMatchState(MatchStateID::Icon);
-    _iconOptions = options;
+    Extras()._iconOptions = options;
     IsIcon = true;
 }
 
@@ -261,7 +263,7 @@ void DrawnObject::StartFogChestCountdown() {
         if (IsFogChest() && FogChest_EndDateTimeOffset <= TimeSystem::ClientDateTimeOffsetUtcNow())
             TrySetToSetToDying(DeathReasonID::FogChestTimeOut);
     };
-    fogChestTimerID =
+    Extras().fogChestTimerID =
         TimeSystem::AddTimer(FogChest_EndDateTimeOffset, Guard(this, refreshEverySecond), Guard(this, expire))->TimerID;
 }
 
@@ -279,8 +281,8 @@ void DrawnObject::RefreshFogChestMeter() {
 }
 
 void DrawnObject::StopFogChestCountdown() {
-    if (!fogChestTimerID.empty())
-        TimeSystem::RemoveTimer(std::exchange(fogChestTimerID, {}));
+    if (m_extra && !m_extra->fogChestTimerID.empty())
+        TimeSystem::RemoveTimer(std::exchange(m_extra->fogChestTimerID, {}));
 }
 
 std::string DrawnObject::GetPrefabName() const {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -394,7 +395,7 @@ public:
     virtual void Select();
     virtual void Deselect();
     bool Selected() const { return m_selected; }
-    bool Highlighted() const { return static_cast<bool>(m_highlight); }
+    bool Highlighted() const { return static_cast<bool>(ExtrasOrNone().m_highlight); }
 
     void HighlightGreen();
     // Marks the other objects of this kind, each with its `WhiteHighLight`.
@@ -435,8 +436,10 @@ public:
     bool TryActivateMatch();
     void TryActivateMatch_TallyMergeOutputs_NormalLevel(int totalMatchInputs);
     void SetToMatchingState(const Ref<DrawnObject>& matchLeaderTarget);
-    bool IsMatchLeader() const { return m_matchTarget == this; }
-    int NumItemsUsedInMatch() const { return m_matchInputOverflowPast3 - m_matchObjectRemainders + 3; }
+    bool IsMatchLeader() const { return ExtrasOrNone().m_matchTarget == this; }
+    int NumItemsUsedInMatch() const {
+        return ExtrasOrNone().m_matchInputOverflowPast3 - ExtrasOrNone().m_matchObjectRemainders + 3;
+    }
     void TryChainReactionMatch();
     bool TryFindAndTriggerAnyMerges();
 
@@ -484,7 +487,7 @@ public:
     bool CheckForElfHouse();
 
     // ---- Work: being reserved, harvested, carried and attacked by creatures.
-    bool HasUsers() const { return !m_users.empty(); }
+    bool HasUsers() const { return !ExtrasOrNone().m_users.empty(); }
     bool TryReserveForGeneralUse(const Ref<DrawnObject>& reserver);
     bool TryReserveForBuild(const Ref<DrawnObject>& reserver);
     void ReleaseFromUse(const Ref<DrawnObject>& user);
@@ -515,9 +518,9 @@ public:
     bool EnemeyCanTargetForUse() const { return AvailableForGeneralUse(); }
     bool TryClaimForEnemyAction();
     void UnclaimByEnemy() { SetMatchState(MatchStateID::Idle); }
-    void Attackers_DragonStartedAttacking() { ++m_numDragonAttackers; }
-    void Attackers_DragonFinishedAttacking() { --m_numDragonAttackers; }
-    bool HasDragonAttackers() const { return m_numDragonAttackers > 0; }
+    void Attackers_DragonStartedAttacking() { ++Extras().m_numDragonAttackers; }
+    void Attackers_DragonFinishedAttacking() { --Extras().m_numDragonAttackers; }
+    bool HasDragonAttackers() const { return ExtrasOrNone().m_numDragonAttackers > 0; }
 
     // ---- Creation. `Create` makes a placeholder for what it cannot make, and `CreateAsync` nothing.
     static Ref<DrawnObject> Create(const std::string& name, const Ref<SceneObject>& particlesToAddPrefab = nullptr,
@@ -751,7 +754,6 @@ protected:
 public:
     // ---- Its identifier as text, and who hears of a new one
     std::string m_guidString;
-    std::function<void()> SetGuidCallBack;
 
     // ---- Its rest pose
     Ref<SceneObject> m_localPositionAnimTarget;
@@ -771,9 +773,6 @@ public:
     bool m_userDirectedOnGridSwoop = false;
     float swoopMoveSpeed = 1;
 
-    std::string AssignedBundleID;
-    Shared<engine::AudioClip> OnTapAudioOverride;
-
     // ---- More components around it, any of which may be missing
     Ref<WorkableOn> WorkableComponent;
     Ref<Component_ObjectContainer> ObjContainer;
@@ -790,6 +789,68 @@ public:
     int m_tweenBuildVFXThrottle = 0;
     // The set of rewards that a drifting advert bubble offers, once it has chosen one; it is not saved.
     int flyADRewardIndex = -1;
+
+    // What an object holds only for a while, as it is dragged, merged, worked on, marked or flown to the purse, or
+    // only for a few kinds. Most of a garden's objects stand idle and never need it, so it is made on first need and
+    // then kept: those that read it without changing it take the empty one that stands for it until then. None of it
+    // is saved.
+    struct Extra {
+        // Its identifier as text, and who hears of a new one.
+        std::function<void()> SetGuidCallBack;
+        std::string AssignedBundleID;
+        Shared<engine::AudioClip> OnTapAudioOverride;
+        std::string fogChestTimerID;
+        IconOptions _iconOptions;
+
+        // Markers and highlights
+        Ref<SceneObject> m_lock;
+        Ref<SceneObject> m_tapArrow;
+        Ref<SceneObject> m_highlight;
+        Ref<SceneObject> m_highlightwhite;
+        Ref<SceneObject> highLightRing;
+        Ref<SceneObject> exchangeParticles;
+        Ref<DrawnObject> m_greenDownArrow;
+        std::optional<Timer> m_meterTimeout;
+        TimeStamp _selectObjectTimer{uint64_t{0}};
+        std::optional<TimeStamp> m_tapToSendDragonTimeStamp;
+
+        // Flying to the purse
+        Ref<SceneObject> m_uiTarget;
+        std::function<void()> m_hitUICallback;
+        float m_flyToUITimer = 0;
+
+        // Work
+        DrawnObjects m_users;
+        std::vector<Ref<Monster>> m_harvesters;
+        std::optional<Timer> m_harvestTimeoutTimer;
+        int m_numDragonAttackers = 0;
+
+        // Merging
+        Ref<DrawnObject> m_matchTarget; // the leader of its merge
+        int m_extraMatchTriples = 0;
+        int m_bonusMatchOutputsFrom5Matches = 0;
+        int m_matchInputOverflowPast3 = 0;
+        int m_matchObjectRemainders = 0;
+        int m_dragonPowerCreatedInMatch = 0;
+        bool m_readyToBeDestroyedOnMatchComplete = false;
+        bool _matchingRunning = false;
+
+        // Dragging
+        bool isHaveCellEmpty = false;
+        bool isInHigherOrder = false;
+        // Pushed aside into a new footprint: its partners are sought again when it lands there.
+        bool m_displaced = false;
+        float _lastDragTime = 0;
+        DrawnObjects m_pushList;
+        Footprint lastCell; // where the drag began
+    };
+    Extra& Extras() {
+        if (!m_extra)
+            m_extra = std::make_unique<Extra>();
+        return *m_extra;
+    }
+    const Extra& ExtrasOrNone() const { return m_extra ? *m_extra : kNoExtra; }
+    static const Extra kNoExtra;
 
 protected:
     void OnCreated() override;
@@ -945,6 +1006,7 @@ private:
     static inline engine::DateTimeOffset lastTrackDate;
 
     bool m_didFirstIdleUpdate = false;
+    bool m_checkedForChainReactions = false;
     bool m_instakillOverride = false;
     bool m_destroyedImmediately = false;
     bool m_destroyedProperly = false;
@@ -952,48 +1014,10 @@ private:
     bool m_dragonPowerTalliedThisLoad = false;
     std::optional<int> m_dynamicSellValue;
     int m_lastHarvestTapChargeTotalForShrink = 0;
-    std::string fogChestTimerID;
-    IconOptions _iconOptions;
     std::vector<std::pair<Ref<SceneObject>, Vector3>> m_defaultScaleDict;
+    std::unique_ptr<Extra> m_extra;
 
     mutable Ref<engine::Renderer> m_renderer;
     engine::SortingLayer m_originalSortingLayerID;
     engine::SortingLayer defaultSortLayerId;
-    Ref<SceneObject> m_lock;
-    Ref<SceneObject> m_tapArrow;
-    Ref<SceneObject> m_highlight;
-    Ref<SceneObject> m_highlightwhite;
-    Ref<SceneObject> highLightRing;
-    Ref<SceneObject> exchangeParticles;
-    Ref<DrawnObject> m_greenDownArrow;
-    std::optional<Timer> m_meterTimeout;
-    TimeStamp _selectObjectTimer{uint64_t{0}};
-    std::optional<TimeStamp> m_tapToSendDragonTimeStamp;
-
-    Ref<SceneObject> m_uiTarget;
-    std::function<void()> m_hitUICallback;
-    float m_flyToUITimer = 0;
-
-    DrawnObjects m_users;
-    std::vector<Ref<Monster>> m_harvesters;
-    std::optional<Timer> m_harvestTimeoutTimer;
-    int m_numDragonAttackers = 0;
-
-    Ref<DrawnObject> m_matchTarget; // the leader of its merge
-    int m_extraMatchTriples = 0;
-    int m_bonusMatchOutputsFrom5Matches = 0;
-    int m_matchInputOverflowPast3 = 0;
-    int m_matchObjectRemainders = 0;
-    int m_dragonPowerCreatedInMatch = 0;
-    bool m_readyToBeDestroyedOnMatchComplete = false;
-    bool m_checkedForChainReactions = false;
-    bool _matchingRunning = false;
-
-    DrawnObjects m_pushList;
-    Footprint lastCell; // where the drag began
-    bool isHaveCellEmpty = false;
-    bool isInHigherOrder = false;
-    float _lastDragTime = 0;
-    // Pushed aside into a new footprint: its partners are sought again when it lands there.
-    bool m_displaced = false;
 };

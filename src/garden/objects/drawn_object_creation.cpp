@@ -322,7 +322,8 @@ Ref<DrawnObject> DrawnObject::SwapWithOriginal() {
         return Refuse("InvalidSwap: We are trying to swap a dead&Fog object: ", key);
     if (_matchState == MatchStateID::Keyhole && GetComponent<Component_KeyObject>())
         return Refuse("InvalidSwap: We are trying to swap a Keyhole object: ", key);
-    if (IsIcon && !_iconOptions.container)
+    const IconOptions iconOptions = ExtrasOrNone()._iconOptions;
+    if (IsIcon && !iconOptions.container)
         return Refuse("InvalidSwap: We don't support swapping TapVisualiser objects: ", key);
     const DefinitionRef real = MatchObjectDefinition::GetDefinition(key);
     if (!real)
@@ -331,7 +332,7 @@ Ref<DrawnObject> DrawnObject::SwapWithOriginal() {
 
     if (IsIcon) {
         DestroyDrawnObject_UI_Icon();
-        return CreateIcon_ForUI(key, _iconOptions);
+        return CreateIcon_ForUI(key, iconOptions);
     }
     if (!Definition->IsSameSize(real)) {
         const Ref<DrawnObject> orb = LootOrb::CreateFromInstance(this);

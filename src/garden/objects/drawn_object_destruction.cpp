@@ -64,7 +64,8 @@ void DrawnObject::TrySell(bool disableConfirmation, bool ignoreSellable) {
 
 bool DrawnObject::WasJustSelectedBesideSellButton() const {
     const auto bar = InfoBar();
-    if (!bar || !bar->btn_Sell || TimeStamp::GetElapsedSecondsSince(_selectObjectTimer) > kSellGuardSeconds)
+    if (!bar || !bar->btn_Sell ||
+        TimeStamp::GetElapsedSecondsSince(ExtrasOrNone()._selectObjectTimer) > kSellGuardSeconds)
         return false;
     const Vector2 button = UISystem::GetWorldPositionOfGUI(bar->btn_Sell->Object());
     return engine::Distance(button, Position2D()) < kSellGuardRadius;

@@ -24,25 +24,27 @@ constexpr int kFallBackRadius = 2;
 } // namespace
 
 void DrawnObject::StartingDrag() {
-    m_displaced = false;
+    Extras().m_displaced = false;
     RecordDragOrigin();
     VibrateSystem::PlaySoft();
 }
 
 void DrawnObject::RecordDragOrigin() {
-    isHaveCellEmpty = true;
-    lastCell = m_metaCell ? m_metaCell : Board::Instance()->GetMetaCell_CenteredOn(X(), Y(), this);
+    Extra& extra = Extras();
+    extra.isHaveCellEmpty = true;
+    extra.lastCell = m_metaCell ? m_metaCell : Board::Instance()->GetMetaCell_CenteredOn(X(), Y(), this);
 }
 
 void DrawnObject::OnDrag(Vector2 dragDelta) {
-    if (Time::Now() - _lastDragTime < kDragStepInterval)
+    float& lastDragTime = Extras()._lastDragTime;
+    if (Time::Now() - lastDragTime < kDragStepInterval)
         return;
-    _lastDragTime = Time::Now();
+    lastDragTime = Time::Now();
     if (m_dragMomentum)
         m_dragMomentum->OnDrag(dragDelta);
     if (!RequiresCellPlacement())
         CheckForMatchPartners_OffGrid();
-    if (!isHaveCellEmpty && m_metaCell)
+    if (!Extras().isHaveCellEmpty && m_metaCell)
         RecordDragOrigin();
     if (EnoughMatchPartners())
         return;
@@ -53,7 +55,7 @@ void DrawnObject::OnDrag(Vector2 dragDelta) {
 }
 
 void DrawnObject::PlayerDroppedFromDrag(const Footprint&) {
-    isHaveCellEmpty = false;
+    Extras().isHaveCellEmpty = false;
     ++LevelUtils::Stats().movesCount;
     if (m_dragMomentum)
         m_dragMomentum->DragReleased();
@@ -157,8 +159,8 @@ void DrawnObject::UpdatePushListForNewTargetMetaCell() {
         ClearCurrentPushList();
         return;
     }
-    for (int i = engine::CountOf(m_pushList) - 1; i >= 0; --i) {
-        if (!engine::Contains(occupants, m_pushList[i]))
+    for (int i = engine::CountOf(Extras().m_pushList) - 1; i >= 0; --i) {
+        if (!engine::Contains(occupants, m_extra->m_pushList[i]))
             RemoveFromPushList(i);
     }
     if (IsWildcard() && EnoughMatchPartners())
@@ -168,31 +170,34 @@ void DrawnObject::UpdatePushListForNewTargetMetaCell() {
     for (const Ref<DrawnObject>& occupant : occupants) {
         if (IsStorableEgg() && occupant->GetPrefabName() == object_names::kStorehouse)
             isOverStorehouse = true;
-        else if (!engine::Contains(m_pushList, occupant))
+        else if (!engine::Contains(Extras().m_pushList, occupant))
             AddToPushList(occupant, m_targetMetaCell);
     }
     SetRaisedOverStorehouse(isOverStorehouse);
 }
 
 void DrawnObject::AddToPushList(const Ref<DrawnObject>& newPushedObj, const Footprint& pushZone) {
-    m_pushList.push_back(newPushedObj);
+    Extras().m_pushList.push_back(newPushedObj);
     ObjectAnim::PlayPushed(newPushedObj, pushZone);
 }
 
 void DrawnObject::RemoveFromPushList(int atIndex) {
-    const Ref<DrawnObject> pushed = m_pushList.at(atIndex);
-    engine::RemoveAt(m_pushList, atIndex);
+    DrawnObjects& pushList = Extras().m_pushList;
+    const Ref<DrawnObject> pushed = pushList.at(atIndex);
+    engine::RemoveAt(pushList, atIndex);
     ObjectAnim::StopPushed(pushed);
 }
 
 void DrawnObject::ClearCurrentPushList() {
-    while (!m_pushList.empty())
-        RemoveFromPushList(engine::CountOf(m_pushList) - 1);
+    if (!m_extra)
+        return;
+    while (!m_extra->m_pushList.empty())
+        RemoveFromPushList(engine::CountOf(m_extra->m_pushList) - 1);
     SetRaisedOverStorehouse(false);
 }
 
 void DrawnObject::SetRaisedOverStorehouse(bool raised) {
-    if (std::exchange(isInHigherOrder, raised) == raised)
+    if (std::exchange(Extras().isInHigherOrder, raised) == raised)
         return;
     for (const auto& sprite : GetComponentsInChildren<engine::Sprite>())
         sprite->SetSortingOrder(sprite->GetSortingOrder() + (raised ? 1 : -1));

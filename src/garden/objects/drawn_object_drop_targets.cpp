@@ -82,6 +82,7 @@ bool DrawnObject::CheckForElfHouse() {
 }
 
 void DrawnObject::BounceOffFullStorehouse(const Ref<DrawnObject>& storehouse) {
+    const Footprint lastCell = ExtrasOrNone().lastCell;
     if (!lastCell) {
         MoveIntoLootOrb();
         return;

@@ -162,7 +162,7 @@ void DrawnObject::StripForIcon() {
     StripEffects(*this);
     if (m_baseAnimComponent) {
         m_baseAnimComponent->IsDrawnObjectIcon = true;
-        if (_iconOptions.container->disableBaseTween)
+        if (ExtrasOrNone()._iconOptions.container->disableBaseTween)
             m_baseAnimComponent->DisableAnim();
     }
     DestroyAll<engine::SortingGroup>(m_root);

@@ -199,37 +199,45 @@ bool DrawnObject::IsLockedTimedBundleChest() const {
 void DrawnObject::TryAddLock() {
     const bool isLocked =
         IsLockedTimedBundleChest() || IsLockedStarterBundleObject() || (Game::InAHomeArea() && OnTapRequiresPayment());
-    if (!isLocked || m_lock)
+    if (!isLocked || ExtrasOrNone().m_lock)
         return;
-    m_lock = CreateAt("Lock", DrawnCenter());
-    if (!m_lock)
+    const Ref<SceneObject> lock = CreateAt("Lock", DrawnCenter());
+    if (!lock)
         return;
+    Extras().m_lock = lock;
     if (_matchState == MatchStateID::BeingCarried) {
         const float shrink = Object()->LocalScale().x / m_restingScale.x;
-        m_lock->SetLocalScale(m_lock->LocalScale() * Vector3(shrink, shrink, 1));
+        lock->SetLocalScale(lock->LocalScale() * Vector3(shrink, shrink, 1));
     }
-    m_lock->SetParent(Object());
-    m_lock->SetLocalPosition({0.25f, m_lock->LocalPosition().y, -0.01f});
+    lock->SetParent(Object());
+    lock->SetLocalPosition({0.25f, lock->LocalPosition().y, -0.01f});
 }
 
 void DrawnObject::TryRemoveLock(bool playUnlockVFXandAudio) {
-    if (m_lock && playUnlockVFXandAudio) {
+    if (!m_extra)
+        return;
+    Ref<SceneObject>& lock = m_extra->m_lock;
+    if (lock && playUnlockVFXandAudio) {
         AudioManager::Instance()->PlayAt(AudioManager::SFX_Unlock, Object());
-        if (const auto particles = CreateAt("ParticleRoot_ChestUnlock", m_lock->Position()))
+        if (const auto particles = CreateAt("ParticleRoot_ChestUnlock", lock->Position()))
             particles->SetParent(m_localPositionAnimTarget);
     }
-    Discard(m_lock);
+    Discard(lock);
 }
 
 bool DrawnObject::TakeTapArrow() {
     TryRemoveTapArrow();
-    m_tapArrow = PreloadedSceneObjectPool::Get("TapArrow_Root", DrawnCenter());
-    return static_cast<bool>(m_tapArrow);
+    Ref<SceneObject> arrow = PreloadedSceneObjectPool::Get("TapArrow_Root", DrawnCenter());
+    if (!arrow)
+        return false;
+    Extras().m_tapArrow = std::move(arrow);
+    return true;
 }
 
 void DrawnObject::PlaceTapArrow(const Ref<SceneObject>& parent, float worldTop) {
-    m_tapArrow->SetParent(parent);
-    m_tapArrow->SetLocalPosition({0, parent->InverseTransformPoint({X(), worldTop, Z()}).y, kTapArrowZ});
+    const Ref<SceneObject>& arrow = Extras().m_tapArrow;
+    arrow->SetParent(parent);
+    arrow->SetLocalPosition({0, parent->InverseTransformPoint({X(), worldTop, Z()}).y, kTapArrowZ});
 }
 
 bool DrawnObject::CanWearTapArrow() const {
@@ -237,7 +245,8 @@ bool DrawnObject::CanWearTapArrow() const {
 }
 
 void DrawnObject::TryAddTapArrow(bool showEvenIfItemTypeHadArrowBefore) {
-    if (m_tapArrow || Game::InAnEventArea_Type2_ScorePuzzle() || !Definition->TapBehavior || !HasTapsAvailable())
+    if (ExtrasOrNone().m_tapArrow || Game::InAnEventArea_Type2_ScorePuzzle() || !Definition->TapBehavior ||
+        !HasTapsAvailable())
         return;
     const bool isNewToPlayer = Definition->ShowTapArrowBeforeFirstTap && !Definition->EverTapped;
     if ((showEvenIfItemTypeHadArrowBefore || isNewToPlayer) && CanWearTapArrow() && TakeTapArrow())
@@ -254,10 +263,11 @@ float DrawnObject::RendererTop() const {
 void DrawnObject::AddArrowWithTimer(float continueTime) {
     if (!TakeTapArrow())
         return;
-    if (const auto caption = m_tapArrow->GetComponentInChildren<engine::Text>())
+    const Ref<SceneObject> arrow = Extras().m_tapArrow;
+    if (const auto caption = arrow->GetComponentInChildren<engine::Text>())
         caption->Object()->SetActive(false);
     PlaceTapArrow(m_localPositionAnimTarget, Globals::GetTotalColliderBounds(m_root).Max().y);
-    engine::Tweens::DelayedCall(m_tapArrow, continueTime, Bind(this, &DrawnObject::TryRemoveTapArrow));
+    engine::Tweens::DelayedCall(arrow, continueTime, Bind(this, &DrawnObject::TryRemoveTapArrow));
 }
 
 bool DrawnObject::TryAddDoubleTapArrow() {
@@ -268,17 +278,19 @@ bool DrawnObject::TryAddDoubleTapArrow() {
 }
 
 void DrawnObject::TryRemoveTapArrow() {
-    Discard(m_tapArrow);
+    if (m_extra)
+        Discard(m_extra->m_tapArrow);
 }
 
 void DrawnObject::AddGreenArrow(Vector2 target) {
-    if (!m_greenDownArrow)
-        m_greenDownArrow = CreateWithPreloadObject("GreenDownArrow_Root");
-    if (!m_greenDownArrow)
+    Ref<DrawnObject>& arrow = Extras().m_greenDownArrow;
+    if (!arrow)
+        arrow = CreateWithPreloadObject("GreenDownArrow_Root");
+    if (!arrow)
         return;
-    m_greenDownArrow->SetRootPosition(target);
-    m_greenDownArrow->RestoreLocalScale();
-    ObjectAnim::PlayGreenArrowAppear(m_greenDownArrow);
+    arrow->SetRootPosition(target);
+    arrow->RestoreLocalScale();
+    ObjectAnim::PlayGreenArrowAppear(arrow);
 }
 
 Routine DrawnObject::CheckDragonBookTutor() {
@@ -286,7 +298,7 @@ Routine DrawnObject::CheckDragonBookTutor() {
 }
 
 void DrawnObject::RemoveGreenArrow() {
-    const Ref<DrawnObject> arrow = std::exchange(m_greenDownArrow, nullptr);
+    const Ref<DrawnObject> arrow = m_extra ? std::exchange(m_extra->m_greenDownArrow, nullptr) : nullptr;
     if (!arrow)
         return;
     GameTween::StopTweensOn(arrow);
@@ -330,7 +342,8 @@ Ref<Component_ProgressMeter> DrawnObject::AttachProgressBar(const std::string& b
 void DrawnObject::DetachProgressBar() {
     if (const auto meter = std::exchange(m_meter, nullptr))
         meter->DetachProgressBar();
-    Destroy(std::exchange(exchangeParticles, nullptr));
+    if (m_extra)
+        Destroy(std::exchange(m_extra->exchangeParticles, nullptr));
 }
 
 void DrawnObject::TryInitTapVisualizer() {

@@ -76,8 +76,9 @@ bool DrawnObject::TryActivateMatch() {
     }
 
     const int inputs = engine::CountOf(m_matchPartners) + 1;
-    m_matchObjectRemainders = m_extraMatchTriples = m_bonusMatchOutputsFrom5Matches = 0;
-    m_matchInputOverflowPast3 = inputs - kInputsForOutput;
+    Extra& extra = Extras();
+    extra.m_matchObjectRemainders = extra.m_extraMatchTriples = extra.m_bonusMatchOutputsFrom5Matches = 0;
+    extra.m_matchInputOverflowPast3 = inputs - kInputsForOutput;
     ++LevelUtils::Stats().mergeCount;
     if (ChainReactionDepth > 0)
         ++LevelUtils::Stats().comboCount;
@@ -89,15 +90,17 @@ bool DrawnObject::TryActivateMatch() {
 void DrawnObject::TryActivateMatch_TallyMergeOutputs_NormalLevel(int totalMatchInputs) {
     const int fives = totalMatchInputs / kInputsForBonus;
     const int rest = totalMatchInputs % kInputsForBonus;
-    m_bonusMatchOutputsFrom5Matches = fives;
+    Extra& extra = Extras();
+    extra.m_bonusMatchOutputsFrom5Matches = fives;
     // The first roll is the main one.
-    m_extraMatchTriples = fives + rest / kInputsForOutput - 1;
-    m_matchObjectRemainders = rest % kInputsForOutput;
+    extra.m_extraMatchTriples = fives + rest / kInputsForOutput - 1;
+    extra.m_matchObjectRemainders = rest % kInputsForOutput;
 }
 
 void DrawnObject::SetToMatchingState(const Ref<DrawnObject>& matchLeaderTarget) {
-    m_matchTarget = matchLeaderTarget;
-    m_readyToBeDestroyedOnMatchComplete = false;
+    Extra& extra = Extras();
+    extra.m_matchTarget = matchLeaderTarget;
+    extra.m_readyToBeDestroyedOnMatchComplete = false;
     SetMatchState(MatchStateID::Matching);
     OnMergeStart.Raise(this);
 }
@@ -110,7 +113,7 @@ Task<> DrawnObject::RunUpdate_MatchingAsync() {
         if (_matchState == MatchStateID::Matching)
             SetMatchState(MatchStateID::Idle);
     }
-    _matchingRunning = false;
+    Extras()._matchingRunning = false;
 }
 
 Task<> DrawnObject::Update_Matching() {
@@ -121,16 +124,18 @@ Task<> DrawnObject::Update_Matching() {
 }
 
 void DrawnObject::Update_Matching_MatchSlaveUpdate() {
-    if (!m_matchTarget) {
+    Extra& extra = Extras();
+    if (!extra.m_matchTarget) {
         WithdrawFromMatch();
         return;
     }
-    if (m_readyToBeDestroyedOnMatchComplete)
+    if (extra.m_readyToBeDestroyedOnMatchComplete)
         return;
-    const Glide glide = GlideTo(m_matchTarget->Position2D(), k_MatchSlaveCollapseDistanceRatioToCoverPer60thSecond,
-                                k_MatchSlaveCollapseDistanceTolerance);
+    const Glide glide =
+        GlideTo(extra.m_matchTarget->Position2D(), k_MatchSlaveCollapseDistanceRatioToCoverPer60thSecond,
+                k_MatchSlaveCollapseDistanceTolerance);
     if (glide.arrives)
-        m_readyToBeDestroyedOnMatchComplete = true;
+        extra.m_readyToBeDestroyedOnMatchComplete = true;
     else
         SetRootPosition(Position2D() + glide.step);
 }
@@ -144,7 +149,7 @@ Task<> DrawnObject::Update_Matching_CheckForFinaleReadiness() {
             AbortMatch();
             co_return;
         }
-        if (!partner->m_readyToBeDestroyedOnMatchComplete)
+        if (!partner->ExtrasOrNone().m_readyToBeDestroyedOnMatchComplete)
             co_return;
     }
 
@@ -168,7 +173,7 @@ Task<> DrawnObject::Update_Matching_CheckForFinaleReadiness() {
     DestroyDrawnObject(DeathReasonID::MasterMatched);
 
     // The leader is gone from here on, and only its fields can still be read.
-    m_dragonPowerCreatedInMatch = 0;
+    Extras().m_dragonPowerCreatedInMatch = 0;
     const Ref<DrawnObject> output = CreateMainOutput(mainName, origin);
     if (!Game::InAnEventArea_Type2_ScorePuzzle())
         Update_Matching_HandleChanceDrops(origin, outputs);
@@ -185,7 +190,7 @@ Task<> DrawnObject::Update_Matching_CheckForFinaleReadiness() {
                            .output = output,
                            .input = input->PrefabName,
                            .mainOutput = mainName,
-                           .inputs = m_matchInputOverflowPast3 + kInputsForOutput,
+                           .inputs = Extras().m_matchInputOverflowPast3 + kInputsForOutput,
                            .fiveOrMore = IsMergeOfFive(),
                            .chainDepth = origin.chainDepth,
                            .originator = origin.originatorGuid});
@@ -218,7 +223,7 @@ void DrawnObject::WithdrawFromMatch() {
 }
 
 bool DrawnObject::IsMergeOfFive() const {
-    return m_matchInputOverflowPast3 >= kInputsForBonus - kInputsForOutput;
+    return ExtrasOrNone().m_matchInputOverflowPast3 >= kInputsForBonus - kInputsForOutput;
 }
 
 void DrawnObject::ReportMatch(const std::string& mainOutput, const DefinitionRef& input) {
@@ -262,7 +267,7 @@ void DrawnObject::RecordMatchOutput(const Ref<DrawnObject>& output, const MergeO
     output->MatchChainOriginatorGuid = origin.originatorGuid;
     output->CreatedByMatch = true;
     ChainMatchInfo::MatchOutputCreated(output);
-    m_dragonPowerCreatedInMatch += output->Definition->DragonPower;
+    Extras().m_dragonPowerCreatedInMatch += output->Definition->DragonPower;
 }
 
 // Gives the first object that it made.
@@ -284,12 +289,12 @@ Ref<DrawnObject> DrawnObject::Update_Matching_HandleChanceDrops(const MergeOrigi
 }
 
 Task<> DrawnObject::Update_Matching_HandleExcessInputs(MergeOrigin origin, DefinitionRef definitionOfMatchInputs) {
-    for (int i = 0; i < m_extraMatchTriples; ++i)
+    for (int i = 0; i < ExtrasOrNone().m_extraMatchTriples; ++i)
         Update_Matching_HandleChanceDrops(origin, definitionOfMatchInputs->GetMatchOutputList());
-    for (int i = 0; i < m_bonusMatchOutputsFrom5Matches; ++i)
+    for (int i = 0; i < ExtrasOrNone().m_bonusMatchOutputsFrom5Matches; ++i)
         co_await TreatAsBonusDrop(
             Update_Matching_HandleChanceDrops(origin, definitionOfMatchInputs->GetMatchOutputList()));
-    for (int i = 0; i < m_matchObjectRemainders; ++i) {
+    for (int i = 0; i < ExtrasOrNone().m_matchObjectRemainders; ++i) {
         const Ref<DrawnObject> leftover =
             CreateAtPointAndSwoopToFreeCell(definitionOfMatchInputs->PrefabName, origin.point);
         leftover->IsLeftoverFromMatch = true;
@@ -305,7 +310,7 @@ Task<> DrawnObject::TreatAsBonusDrop(Ref<DrawnObject> bonusDrop) {
 }
 
 void DrawnObject::HandletDragonPowerDeltaForCurrentMatch(const Ref<DrawnObject>& newObject) const {
-    const int delta = m_dragonPowerCreatedInMatch - NumItemsUsedInMatch() * Definition->DragonPower;
+    const int delta = ExtrasOrNone().m_dragonPowerCreatedInMatch - NumItemsUsedInMatch() * Definition->DragonPower;
     if (delta > 0)
         Globals::Specific_ThrowDragonPowerFloatingText(newObject, delta);
 }

@@ -118,7 +118,7 @@ void DrawnObject::SettleInFootprint() {
         CloudDungeon::UnlockCloudDungeon(anchor->KeyedFogGroupId);
     // A piece pushed aside sought its partners as it took its new place, while the one that pushed it was still on its
     // way and could not be claimed: it looks again as it lands, by the same rule, so three that touch merge.
-    if (std::exchange(m_displaced, false) && m_matchPartners.empty())
+    if (m_extra && std::exchange(m_extra->m_displaced, false) && m_matchPartners.empty())
         CheckForMatchPartners();
     TryActivateMatch();
 }
@@ -212,7 +212,7 @@ void DrawnObject::ForcePushHomelessObjectToNewLocationOrOrb(Footprint nearCell) 
     VacateMetaCell();
     if (const Footprint room = FindRoomNear(nearCell)) {
         UpdateDragOrClickTargetCell(room, false, true, true);
-        m_displaced = true;
+        Extras().m_displaced = true;
     } else
         MoveIntoLootOrb();
 }

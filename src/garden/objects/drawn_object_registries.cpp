@@ -53,8 +53,8 @@ void DrawnObject::ResetToNewGuid() {
     NoteSavedChange();
     m_guid = s_guidCounter++;
     m_guidString = std::to_string(m_guid);
-    if (SetGuidCallBack)
-        SetGuidCallBack();
+    if (const auto& callback = ExtrasOrNone().SetGuidCallBack)
+        callback();
 }
 
 void DrawnObject::AddToGuidMap() {

@@ -80,7 +80,7 @@ void DrawnObject::Update() {
     case ExChange: UpdateExchangeLootMeter(); break;
     case Sorting: UpdateSorting(); break;
     case Matching:
-        if (!std::exchange(_matchingRunning, true))
+        if (!std::exchange(Extras()._matchingRunning, true))
             RunUpdate_MatchingAsync();
         break;
     default: break;
@@ -119,7 +119,8 @@ void DrawnObject::DieIfLoadedEmptied() {
 void DrawnObject::UpdateLifetimeAndTimers() {
     if (IsTemporary || !Definition)
         return;
-    CountDown(m_harvestTimeoutTimer);
+    if (m_extra)
+        CountDown(m_extra->m_harvestTimeoutTimer);
     if (CountDown(m_autoTapTimer) && Idle()) {
         TriggerTapBehavior();
         if (m_tapsLeft < 1)
@@ -145,7 +146,7 @@ void DrawnObject::Application_UnSuspended(double secondsAway) {
 
 bool DrawnObject::HasActiveTimers() const {
     return IsGoing(m_deathTimer) || IsGoing(m_tapRechargeTimer) || IsGoing(m_autoTapTimer) ||
-           IsGoing(m_harvestTimeoutTimer);
+           IsGoing(ExtrasOrNone().m_harvestTimeoutTimer);
 }
 
 bool DrawnObject::TrySetToSetToDying(DeathReasonID deathReason, bool instakillOverride, float timeToShrinkAndDie) {
@@ -193,23 +194,25 @@ void DrawnObject::TryFlyToUIAtScreenLocation(const Ref<SceneObject>& uiTarget, s
 
 void DrawnObject::TryFlyToUIAtScreenLocationByDrawnOnly(const Ref<SceneObject>& uiTarget,
                                                         std::function<void()> hitUICallback) {
-    m_uiTarget = uiTarget;
-    m_hitUICallback = std::move(hitUICallback);
-    m_flyToUITimer = 0;
+    Extra& extra = Extras();
+    extra.m_uiTarget = uiTarget;
+    extra.m_hitUICallback = std::move(hitUICallback);
+    extra.m_flyToUITimer = 0;
     RemoveSelectionVisuals();
     SetMatchState(FlyingToUI);
 }
 
 void DrawnObject::Update_FlyingToUI() {
-    m_flyToUITimer += Time::Delta();
+    Extra& extra = Extras();
+    extra.m_flyToUITimer += Time::Delta();
     // With nowhere to fly to, it has arrived.
-    const Vector2 target = m_uiTarget ? Vector2(UISystem::GetWorldPositionOfGUI(m_uiTarget)) : Position2D();
+    const Vector2 target = extra.m_uiTarget ? Vector2(UISystem::GetWorldPositionOfGUI(extra.m_uiTarget)) : Position2D();
     const Glide glide = GlideTo(target, kFlyToUIRatioPer60thSecond, k_SwoopDistanceTolerance);
-    if (!glide.arrives && m_flyToUITimer < k_FlyToUIMaxDuration) {
+    if (!glide.arrives && extra.m_flyToUITimer < k_FlyToUIMaxDuration) {
         MoveRootPosition(glide.step);
         return;
     }
-    if (const auto callback = std::exchange(m_hitUICallback, nullptr))
+    if (const auto callback = std::exchange(extra.m_hitUICallback, nullptr))
         callback();
     TrySetToSetToDying(DeathReasonID::ReachedTarget, true);
 }
@@ -218,21 +221,22 @@ void DrawnObject::TryExchangeLootMeter() {
     if (!Idle() || !IsCanExChange() || HasProgressMeter() || HasUsers())
         return;
     SetMatchState(ExChange);
-    m_meterTimeout = Timer(kExchangeSeconds);
+    Extras().m_meterTimeout = Timer(kExchangeSeconds);
     AttachProgressBar("WorldUI_Slider_Exchange");
-    exchangeParticles = Instantiate("ParticleRoot_Exchange", m_root);
+    Extras().exchangeParticles = Instantiate("ParticleRoot_Exchange", m_root);
 }
 
 void DrawnObject::UpdateExchangeLootMeter() {
-    if (!m_meter || !m_meterTimeout)
+    if (!m_meter || !ExtrasOrNone().m_meterTimeout)
         return;
+    std::optional<Timer>& timeout = Extras().m_meterTimeout;
     if (MasterObjectMover::Instance().m_downExhangeLootObject != this) {
         SetMatchState(MatchStateID::Idle);
         return;
     }
     if (m_meter->slider_Progress)
-        m_meter->slider_Progress->SetValue(m_meterTimeout->PercentElapsed());
-    if (!CountDown(m_meterTimeout))
+        m_meter->slider_Progress->SetValue(timeout->PercentElapsed());
+    if (!CountDown(timeout))
         return;
     DetachProgressBar();
     MasterObjectMover::Instance().TrySelectObject(LootOrb::CreateFromInstance(this));
@@ -326,10 +330,11 @@ bool DrawnObject::Harvest_IsAvailable(AutonomyLevelID autonomyLevel) const {
         return false;
     if (autonomous && Definition->PreventHomeAutonomyHarvest && (Game::InAHomeArea() || Game::InAnEventArea()))
         return false;
-    if (!HarvestSlotsAvailable(autonomyLevel) || IsGoing(m_harvestTimeoutTimer))
+    const Extra& extra = ExtrasOrNone();
+    if (!HarvestSlotsAvailable(autonomyLevel) || IsGoing(extra.m_harvestTimeoutTimer))
         return false;
-    if (Definition->HarvestIsExhaustible() && (autonomous || m_harvesters.empty()))
-        return engine::CountOf(m_harvesters) < m_harvestChargesLeft;
+    if (Definition->HarvestIsExhaustible() && (autonomous || extra.m_harvesters.empty()))
+        return engine::CountOf(extra.m_harvesters) < m_harvestChargesLeft;
     return true;
 }
 

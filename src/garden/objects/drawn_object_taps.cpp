@@ -119,9 +119,9 @@ void DrawnObject::DoubleTapped() {
         return;
     TriggerTapBehavior();
     // A player who taps away at an object for its loot does not mean to send a creature.
-    const bool isTappingForLoot = m_tapToSendDragonTimeStamp &&
-                                  static_cast<float>(TimeStamp::GetElapsedSecondsSince(*m_tapToSendDragonTimeStamp)) <=
-                                      k_secondsTimeoutAfterTapToActivateBeforeDoubleTapSendsDragon;
+    const auto& lastTap = ExtrasOrNone().m_tapToSendDragonTimeStamp;
+    const bool isTappingForLoot = lastTap && static_cast<float>(TimeStamp::GetElapsedSecondsSince(*lastTap)) <=
+                                                 k_secondsTimeoutAfterTapToActivateBeforeDoubleTapSendsDragon;
     if (!isTappingForLoot)
         Monster::TrySendDragonToInteractWithTarget_FromDoubleTap(this);
 }
@@ -133,7 +133,7 @@ void DrawnObject::TriggerTapBehavior() {
         const bool hadTaps = HasTapsAvailable();
         Definition->TapBehavior->ActivateTapBehavior(this);
         if (hadTaps)
-            m_tapToSendDragonTimeStamp = TimeStamp::Current();
+            Extras().m_tapToSendDragonTimeStamp = TimeStamp::Current();
     }
     AdvanceTapTutorial(Definition->PrefabName);
 }
@@ -193,7 +193,7 @@ Ref<Component_ObjectInfoBar> DrawnObject::InfoBar() {
 }
 
 void DrawnObject::Select() {
-    _selectObjectTimer.SetToNow();
+    Extras()._selectObjectTimer.SetToNow();
     ReadAheadWhatItMakes(*this);
     if (const auto camera = CameraManager::Instance())
         camera->ClearFollowTarget();
@@ -273,11 +273,11 @@ void DrawnObject::HighlightGreen() {
         return;
     RemoveSelectionVisuals();
     if (!Definition->Draggable) {
-        m_highlight = AttachHighlight(GetBrownHighlightPrefabName());
+        Extras().m_highlight = AttachHighlight(GetBrownHighlightPrefabName());
     } else if (!CanMerge()) {
-        m_highlight = AttachHighlight(GetBlackHighlightPrefabName());
+        Extras().m_highlight = AttachHighlight(GetBlackHighlightPrefabName());
     } else if (!RequiresCellPlacement()) {
-        m_highlight = AttachHighlight("Highlight Circle");
+        Extras().m_highlight = AttachHighlight("Highlight Circle");
     } else {
         HighlightWhite();
         SetGridObjectHighlight("Highlight_SelectedObject");
@@ -286,7 +286,8 @@ void DrawnObject::HighlightGreen() {
 
 bool DrawnObject::SetGridObjectHighlight(const std::string& baseName) {
     RemoveHighlight();
-    m_highlight = AttachHighlight(baseName + GetDimensionSuffix(Definition->WidthInTiles, Definition->HeightInTiles));
+    Extras().m_highlight =
+        AttachHighlight(baseName + GetDimensionSuffix(Definition->WidthInTiles, Definition->HeightInTiles));
     return static_cast<bool>(m_root);
 }
 
@@ -303,19 +304,20 @@ void DrawnObject::HighlightWhite() {
 }
 
 void DrawnObject::WhiteHighLight() {
-    if (!Verify() || Game::IsHideWhiteHighLight() || m_highlight || m_highlightwhite)
+    if (!Verify() || Game::IsHideWhiteHighLight() || ExtrasOrNone().m_highlight || ExtrasOrNone().m_highlightwhite)
         return;
-    m_highlightwhite =
+    Extras().m_highlightwhite =
         AttachHighlight(fmt::format("SelectEffect_W_{}_{}", Definition->WidthInTiles, Definition->HeightInTiles));
 }
 
 void DrawnObject::RemoveHighlight() {
-    Destroy(std::exchange(m_highlight, nullptr));
+    if (m_extra)
+        Destroy(std::exchange(m_extra->m_highlight, nullptr));
 }
 
 void DrawnObject::RemoveWhiteLight() {
-    if (Verify() && !didDestroyComponent)
-        Destroy(std::exchange(m_highlightwhite, nullptr));
+    if (m_extra && Verify() && !didDestroyComponent)
+        Destroy(std::exchange(m_extra->m_highlightwhite, nullptr));
 }
 
 void DrawnObject::RemoveHighlightWhite(bool isSelf) {
@@ -336,15 +338,17 @@ Task<> DrawnObject::Emission(bool isOn, bool destory) {
     if (_matchState == MatchStateID::Keyhole)
         co_return;
     if (destory) {
-        Destroy(std::exchange(highLightRing, nullptr));
+        if (m_extra)
+            Destroy(std::exchange(m_extra->highLightRing, nullptr));
         co_return;
     }
-    if (!isOn || highLightRing || Definition->AreaInTiles() > 1)
+    if (!isOn || ExtrasOrNone().highLightRing || Definition->AreaInTiles() > 1)
         co_return;
-    highLightRing = co_await UIPoolManager::Instance()->Spawn("Ring_Holder", m_root);
-    if (!highLightRing)
+    Ref<SceneObject> ring = co_await UIPoolManager::Instance()->Spawn("Ring_Holder", m_root);
+    Extras().highLightRing = ring;
+    if (!ring)
         co_return;
-    highLightRing->SetLocalPosition({0.04f, -0.034f, 1.52f});
-    highLightRing->SetLocalEulerAngles({60, 0, 0});
-    highLightRing->SetLocalScale({1, 1.1f, 1});
+    ring->SetLocalPosition({0.04f, -0.034f, 1.52f});
+    ring->SetLocalEulerAngles({60, 0, 0});
+    ring->SetLocalScale({1, 1.1f, 1});
 }

@@ -39,7 +39,7 @@ void PlayWorkEffect(const DrawnObject& target, std::string_view particles, const
 bool DrawnObject::TryReserveForGeneralUse(const Ref<DrawnObject>& reserver) {
     if (!AvailableForGeneralUse())
         return false;
-    m_users.push_back(reserver);
+    Extras().m_users.push_back(reserver);
     return true;
 }
 
@@ -48,13 +48,15 @@ bool DrawnObject::TryReserveForBuild(const Ref<DrawnObject>& reserver) {
 }
 
 void DrawnObject::ReleaseFromUse(const Ref<DrawnObject>& user) {
-    engine::RemoveFirst(m_users, user);
+    if (m_extra)
+        engine::RemoveFirst(m_extra->m_users, user);
 }
 
 bool DrawnObject::HarvestSlotsAvailable(AutonomyLevelID autonomyLevel) const {
-    if (engine::CountOf(m_harvesters) < Definition->MaxConcurrentHarvesters)
+    const auto& harvesters = ExtrasOrNone().m_harvesters;
+    if (engine::CountOf(harvesters) < Definition->MaxConcurrentHarvesters)
         return true;
-    return autonomyLevel == AutonomyLevelID::UserDirected && std::ranges::any_of(m_harvesters, IsAutonomous);
+    return autonomyLevel == AutonomyLevelID::UserDirected && std::ranges::any_of(harvesters, IsAutonomous);
 }
 
 bool DrawnObject::TryReserveForHarvest(const Ref<Monster>& reserver, AutonomyLevelID autonomyLevel) {
@@ -63,7 +65,7 @@ bool DrawnObject::TryReserveForHarvest(const Ref<Monster>& reserver, AutonomyLev
     AddReserverToHarvestList(reserver, autonomyLevel);
     if (TryReserveForGeneralUse(reserver))
         return true;
-    engine::RemoveFirst(m_harvesters, reserver);
+    engine::RemoveFirst(Extras().m_harvesters, reserver);
     return false;
 }
 
@@ -72,13 +74,15 @@ void DrawnObject::AddReserverToHarvestList(const Ref<Monster>& reserver, Autonom
         return IsAutonomous(harvester) && harvester->SetToIdleIfInterruptible(false);
     };
     // One that gives way takes itself off the list, so a copy is walked.
-    if (engine::CountOf(m_harvesters) < Definition->MaxConcurrentHarvesters ||
-        (autonomyLevel == AutonomyLevelID::UserDirected && std::ranges::any_of(std::vector(m_harvesters), givesWay)))
-        m_harvesters.push_back(reserver);
+    auto& harvesters = Extras().m_harvesters;
+    if (engine::CountOf(harvesters) < Definition->MaxConcurrentHarvesters ||
+        (autonomyLevel == AutonomyLevelID::UserDirected && std::ranges::any_of(std::vector(harvesters), givesWay)))
+        harvesters.push_back(reserver);
 }
 
 void DrawnObject::ReleaseFromHarvestReservation(const Ref<Monster>& harvester) {
-    engine::RemoveFirst(m_harvesters, harvester);
+    if (m_extra)
+        engine::RemoveFirst(m_extra->m_harvesters, harvester);
     ReleaseFromUse(harvester);
 }
 
@@ -90,7 +94,7 @@ Task<Ref<DrawnObject>> DrawnObject::Harvest() {
         co_return drop;
 
     if (Definition->HarvestTimeoutSeconds > 0) {
-        m_harvestTimeoutTimer = Timer(Definition->HarvestTimeoutSeconds);
+        Extras().m_harvestTimeoutTimer = Timer(Definition->HarvestTimeoutSeconds);
         WakeUp(); // or the pause would never run out
     }
     if (Definition->HarvestIsExhaustible()) {
@@ -196,15 +200,15 @@ bool DrawnObject::UpdateHP(float change) {
         return true;
     }
     UpdateHealthMeter();
-    if (m_meterTimeout)
-        m_meterTimeout->Reset();
+    if (m_extra && m_extra->m_meterTimeout)
+        m_extra->m_meterTimeout->Reset();
     return false;
 }
 
 void DrawnObject::TryShowHealthMeter() {
     if (m_meter)
         return;
-    m_meterTimeout = Timer(k_secondsToTimeoutHPMeter);
+    Extras().m_meterTimeout = Timer(k_secondsToTimeoutHPMeter);
     AttachProgressBar("WorldUI_Slider_HP_Normal", true);
 }
 
@@ -218,7 +222,8 @@ void DrawnObject::UpdateHealthMeter() {
         if (label)
             label->SetText(std::to_string(shown));
     }
-    if (m_meterTimeout && m_meterTimeout->IsUpdateDone(Time::Delta()))
+    std::optional<Timer>& timeout = Extras().m_meterTimeout;
+    if (timeout && timeout->IsUpdateDone(Time::Delta()))
         DetachProgressBar();
 }
 

@@ -179,7 +179,7 @@ TEST_F(Bundles, AChestCarriesTheBundlesObjectsButNotItsGems) {
     ASSERT_TRUE(chest);
     chest->CustomLootBundle()->AddLoot("Bones 1");
     service->CreateLootContentsFromBundle(service->GetBundle("starter_pack_bundle"), chest);
-    EXPECT_EQ(chest->AssignedBundleID, "starter_pack_bundle");
+    EXPECT_EQ(chest->ExtrasOrNone().AssignedBundleID, "starter_pack_bundle");
     EXPECT_THAT(chest->CustomLootBundle()->PrefabLoot,
                 ElementsAre("GardenElf_009_Nest", "GardenElf_009_Nest", "GoldStorage_5", "GardenElf_018_Nest",
                             "GardenElf_018_Nest", "GardenElf_018_Nest"));

@@ -37,6 +37,19 @@ TEST_F(DrawnObjectTest, AnIdleObjectSleepsUnlessATimerRuns) {
     EXPECT_EQ(At({2, 2})->GetPrefabName(), "Dreamflower_1");
 }
 
+// What only a busy object needs is made for the one that needs it, and the garden's idle objects hold none of it.
+TEST_F(DrawnObjectTest, IdleObjectsHoldNothingOfWhatOnlyABusyOneNeeds) {
+    const auto holdsExtras = [](const Ref<DrawnObject>& obj) { return &obj->ExtrasOrNone() != &DrawnObject::kNoExtra; };
+    Place("Stone_1_Root", {{0, 0}, {4, 4}});
+    const auto moved = Place("Stone_2_Root", {{2, 2}});
+    RunFor(1);
+    EXPECT_THAT(DrawnObject::GetAllDrawnObjects(), testing::Each(testing::Not(testing::Truly(holdsExtras))));
+
+    DropAndSettle(moved, {0, 3});
+    EXPECT_TRUE(holdsExtras(moved));
+    EXPECT_EQ(std::ranges::count_if(DrawnObject::GetAllDrawnObjects(), holdsExtras), 1);
+}
+
 TEST_F(DrawnObjectTest, AnAutomaticTapThatFellDueWhileBusyGoesOnAfterwards) {
     Def("Water_5")->TapBehavior->RechargesTaps = false;
     Def("Water_5")->TapBehavior->Has_AutoTap = true;
