@@ -7,7 +7,7 @@ away), and the work of other threads that it did itself; then the longest wait o
 each place where it waits; and how many of the pictures first shown the frames read themselves, never having read
 them ahead or before the readers were done. The scripts of a crowded garden play again on the bench's widened home,
 as the crowded cases of the frames do, whose garden holds some 3,000 objects where the shipped home holds half as
-many."""
+many, and again through a fernhollow-cloud server on loopback, whose long answers come as the text that it sent."""
 
 import re
 import subprocess
@@ -17,7 +17,7 @@ from pathlib import Path
 
 from frames import crowded_content
 
-TARGETS = ["playtest"]
+TARGETS = ["playtest", "fernhollow-cloud"]
 TARGET_MS = 8
 LONGEST = re.compile(r"^longest frame ([\d.]+) ms at (\S+), frame (\d+) of: (.*)\n"
                      r"  on the wall ([\d.]+) ms, in the kernel ([\d.]+) ms, waiting ([\d.]+) ms, standing ready ([\d.]+) ms"
@@ -39,6 +39,10 @@ CROWD = re.compile(r"^crowd of (\d+) objects", re.M)
 # the widened home, listed as the script with the objects that its garden held. Their screenshots go beside the others,
 # in a folder of their own.
 WIDENED = {"friends_visit_crowded"}
+# Those of them whose garden comes from the cloud play on the widened home once more through a server, where a frame
+# takes at least its own time, since the server answers in real time.
+THROUGH_A_SERVER = {"friends_visit_crowded"}
+SERVER_PLAY = Path("tools/playtest/on_cloud_server.py")
 
 
 def add_arguments(parser):
@@ -46,12 +50,15 @@ def add_arguments(parser):
     parser.add_argument("--worst", type=int, default=1, help="how many of each script's longest frames to list")
 
 
-def play(options, script, widened=False):
+def play(options, script, widened=False, server=False):
     command = [options.build / "playtest", "--frame-times", script]
+    if server:
+        command = ["python3", SERVER_PLAY, options.build / "fernhollow-cloud", options.build / "playtest", script,
+                   "--frame-times"]
     with tempfile.TemporaryDirectory(dir=options.build) as content:
         if widened:
             command += ["--content", crowded_content(options.build, Path(content)),
-                        "--out", options.build / "screenshots" / "widened"]
+                        "--out", options.build / "screenshots" / ("widened_on_server" if server else "widened")]
         run = subprocess.run(command, capture_output=True, text=True, check=False)
     frames = [{"ms": float(ms), "place": place, "frame": int(frame), "line": line, "wall_ms": float(wall),
                "kernel_ms": float(kernel), "waited_ms": float(waited), "ready_ms": float(ready), "waited_for": what,
@@ -72,6 +79,7 @@ def play(options, script, widened=False):
                 "not_read_yet": int(shown[4])} if shown else {}
     crowd = CROWD.findall(run.stdout)
     name = f"{script.stem}, {crowd[-1]} objects" if widened and crowd else script.stem
+    name += ", through a server" if server else ""
     return {"script": name, "passed": run.returncode == 0, "frames": frames, "waits": waits, "pictures": pictures,
             "log": run.stderr[-1500:] if run.returncode else ""}
 
@@ -103,7 +111,9 @@ def print_pictures(results):
 
 def run(options):
     scripts = sorted(Path().glob(options.scripts))
-    plays = [(script, False) for script in scripts] + [(script, True) for script in scripts if script.stem in WIDENED]
+    plays = ([(script, False, False) for script in scripts]
+             + [(script, True, False) for script in scripts if script.stem in WIDENED]
+             + [(script, True, True) for script in scripts if script.stem in THROUGH_A_SERVER])
     # Each play runs on one processor; too many at once would slow them all alike through the shared caches.
     with ThreadPoolExecutor(max(1, min(options.jobs, 8) // 2)) as pool:
         results = list(pool.map(lambda case: play(options, *case), plays))

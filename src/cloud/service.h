@@ -55,7 +55,8 @@ struct Reply {
     std::string account;
     News news;
     // The body as JSON text, where whoever carried the reply has written it out already, as the game's link to the
-    // cloud does for an answer that the game is handed whole; empty otherwise.
+    // cloud does for an answer that the game is handed whole; empty otherwise. A server's answer so handed on keeps
+    // only its text, and its `body` is left empty.
     std::string written;
 
     bool Succeeded() const { return status == Status::Ok; }

@@ -2,12 +2,14 @@
 #include "engine/async/waits.h"
 #include "host/services/cloud_link.h"
 #include "host/storage/key_value_store.h"
+#include "support/loopback_server.h"
 #include "support/test_host.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 using engine::Json;
 
@@ -84,6 +86,51 @@ TEST_F(CloudLinkTest, AnAnswerHandedOnWholeComesWrittenOut) {
     EXPECT_EQ(replies[4].status, cloud::Status::BadRequest);
     EXPECT_EQ(replies[4].written, "");
     EXPECT_EQ(Json::TryParse(replies[4].Text()).value_or(Json()).GetString("error"), replies[4].Error());
+}
+
+// A server's long answer that the game hands on whole as text is read on a worker, where the frame that it came in
+// read it, to tell whether it is whole: it keeps the text that came and no tree. One that is not whole is an answer
+// that cannot be read, as a short one is, and one given as its tree is read as before.
+TEST(CloudLinkOnAServerTest, ALongAnswerHandedOnWholeIsReadAsideAndKeptAsItCame) {
+    const std::string whole = Json::Object({{"result", "ok"}, {"camp", std::string(100 << 10, 'x')}}).Dump();
+    LoopbackServer server{[&whole](const std::string& request) {
+        if (request.starts_with("POST /v1/sign_in "))
+            return LoopbackServer::Reply(200, R"({"token":"t","account":"a","secret":"s"})");
+        if (request.find("broken") != std::string::npos)
+            return LoopbackServer::Reply(200, whole.substr(0, whole.size() - 1));
+        return LoopbackServer::Reply(200, whole);
+    }};
+    TemporaryFolder folder;
+    host::KeyValueStore device{folder.Path() / "save.db"};
+    host::CloudLink link{device["device"], host::CloudLink::Server(server.Url())};
+    std::vector<cloud::Reply> replies;
+    const auto keep = [&replies](const cloud::Reply& reply) { replies.push_back(reply); };
+    const auto answered = [&](size_t count) {
+        for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             replies.size() < count && std::chrono::steady_clock::now() < giveUp;) {
+            link.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return replies.size() == count;
+    };
+    link.SignIn("sign_in", Json::Object(), keep);
+    ASSERT_TRUE(answered(1));
+    link.CallForText("function", Json::Object({{"name", "whole"}}), keep);
+    ASSERT_TRUE(answered(2));
+    link.CallForText("function", Json::Object({{"name", "broken"}}), keep);
+    ASSERT_TRUE(answered(3));
+    link.Call("function", Json::Object({{"name", "whole"}}), keep);
+    ASSERT_TRUE(answered(4));
+
+    EXPECT_TRUE(replies[1].Succeeded()) << replies[1].Error();
+    EXPECT_EQ(replies[1].written, whole);
+    EXPECT_EQ(replies[1].Text(), whole);
+    EXPECT_EQ(replies[1].body.Find("camp"), nullptr);
+    EXPECT_EQ(replies[2].status, cloud::Status::Unavailable);
+    EXPECT_EQ(replies[2].Error(), "the cloud's answer cannot be read");
+    EXPECT_EQ(replies[2].written, "");
+    EXPECT_EQ(replies[3].body.GetString("camp"), std::string(100 << 10, 'x'));
+    EXPECT_EQ(replies[3].written, "");
 }
 
 } // namespace

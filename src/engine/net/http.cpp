@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <strings.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -119,6 +121,10 @@ bool HttpCall::HasFinished() const {
 
 const HttpResponse& HttpCall::Response() const {
     return m_transfer->response;
+}
+
+HttpResponse HttpCall::TakeResponse() {
+    return std::exchange(m_transfer->response, {});
 }
 
 } // namespace engine

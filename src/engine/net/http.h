@@ -47,6 +47,8 @@ public:
     bool HasFinished() const;
     // Complete once IsDone is true.
     const HttpResponse& Response() const;
+    // The same, moved out, for an answer too long to copy: what is left is empty.
+    HttpResponse TakeResponse();
 
 private:
     struct Transfer;

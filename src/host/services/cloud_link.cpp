@@ -2,6 +2,7 @@
 
 #include "cloud/checks.h"
 #include "engine/assets/content.h"
+#include "engine/async/aside.h"
 #include "engine/async/at_work.h"
 #include "engine/async/waits.h"
 #include "engine/log.h"
@@ -316,11 +317,14 @@ public:
     }
 
     void Poll() override {
+        ++m_polls;
         StartInTurn();
         // An answer may make another call, so the finished ones are taken out first.
         std::vector<Call> finished;
         for (auto call = m_calls.begin(); call != m_calls.end();) {
-            if (call->refused || (call->transfer && call->transfer->IsDone())) {
+            if (call->transfer && call->transfer->IsDone() && IsLongText(*call))
+                ReadAside(*call);
+            if (IsAnswered(*call)) {
                 finished.push_back(std::move(*call));
                 call = m_calls.erase(call);
             } else {
@@ -328,7 +332,9 @@ public:
             }
         }
         for (Call& call : finished)
-            call.answer(call.refused ? *call.refused : ReplyOf(call.transfer->Response(), call.body.answeredAsText));
+            call.answer(call.refused   ? *call.refused
+                        : call.reading ? engine::Waits::Get(kReadWaitedFor, *call.reading)
+                                       : ReplyOf(call.transfer->TakeResponse(), call.body.answeredAsText));
     }
 
     // Closing the transfer is what tells the server that nobody waits for this answer any more.
@@ -348,9 +354,37 @@ private:
         // Once its body is made: its transfer, or why it cannot be sent.
         std::optional<engine::HttpCall> transfer;
         std::optional<cloud::Reply> refused;
+        // A long answer handed on as text, read on a worker once it has come, and the poll from which it is given.
+        std::optional<std::future<cloud::Reply>> reading;
+        std::uint64_t readBy = 0;
     };
 
     static constexpr const char* kBodyWaitedFor = "a call's body to the cloud being made";
+    static constexpr const char* kReadWaitedFor = "a long answer of the cloud being read";
+
+    // A crowded camp's answer takes tens of millions of instructions to read, which a frame cannot spare: one handed on
+    // as text, which the game reads again where it takes it, is read on a worker, to tell whether it is whole, and
+    // given once it is read, a frame later at the soonest. A shorter one, or one that is given as its tree, is read in
+    // the frame that it comes in.
+    static constexpr std::size_t kLongAnswer = CloudLink::LargeBody;
+
+    static bool IsLongText(const Call& call) {
+        return call.body.answeredAsText && call.transfer->Response().body.size() >= kLongAnswer;
+    }
+
+    void ReadAside(Call& call) {
+        call.reading = engine::RunAside(
+            [response = call.transfer->TakeResponse()]() mutable { return ReplyOf(std::move(response), true); });
+        call.readBy = m_polls + 1;
+        // Its transfer is done with.
+        call.transfer.reset();
+    }
+
+    bool IsAnswered(const Call& call) const {
+        if (call.reading)
+            return m_polls >= call.readBy && engine::Waits::MayTake(kReadWaitedFor, *call.reading);
+        return call.refused || (call.transfer && call.transfer->HasFinished());
+    }
 
     void StartInTurn() {
         for (Call& call : m_calls) {
@@ -376,21 +410,25 @@ private:
         }
     }
 
-    // An answer handed on as text keeps the text that the server sent.
-    static cloud::Reply ReplyOf(const engine::HttpResponse& response, bool asText) {
-        const std::optional<Json> body = Json::TryParse(response.body);
+    // An answer handed on as text keeps the text that the server sent, and no tree: it is read only to tell that it is
+    // whole.
+    static cloud::Reply ReplyOf(engine::HttpResponse response, bool asText) {
+        std::optional<Json> body = Json::TryParse(response.body);
         if (response.status == 0 || !body || !body->IsObject()) {
             const std::string why = response.error.empty() ? "the cloud's answer cannot be read" : response.error;
             return cloud::Reply::Failure(cloud::Status::Unavailable, why);
         }
-        cloud::Reply reply{static_cast<cloud::Status>(response.status), *body};
-        if (asText && reply.Succeeded())
-            reply.written = response.body;
+        cloud::Reply reply{static_cast<cloud::Status>(response.status), std::move(*body)};
+        if (asText && reply.Succeeded()) {
+            reply.body = Json::Object();
+            reply.written = std::move(response.body);
+        }
         return reply;
     }
 
     std::string m_address;
     std::vector<Call> m_calls;
+    std::uint64_t m_polls = 0;
 };
 
 } // namespace

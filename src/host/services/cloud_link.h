@@ -76,7 +76,7 @@ public:
     CallId CallWithText(std::string_view operation, Body body, Answer answer);
     // A call whose answer the caller hands on whole as text, which the reply's `Text()` gives: the service in this
     // process writes it out on its own thread, where a crowded camp's took some 30 million instructions of the frame
-    // that was given it, and a server's is kept as it came.
+    // that was given it, and a server's is kept as it came, a long one read on a worker to tell that it is whole.
     CallId CallForText(std::string_view operation, const engine::Json& body, Answer answer);
     // Gives up a call still in flight: its answer never comes, and a transfer to a server is closed. A call that was
     // answered already is left as it is.

@@ -4,6 +4,8 @@
 #include "engine/log.h"
 #include "engine/values/json.h"
 
+#include <utility>
+
 using engine::Json;
 
 namespace host {
@@ -73,10 +75,17 @@ void SocialService::RunFunction(const std::string& name, const std::string& para
     const Json body = Json::Object({{"name", name}, {"params", parameters.IsObject() ? parameters : Json::Object()}});
     // A cloud function's answer may carry a crowded camp, whose text is written out where the answer is made.
     m_cloud.CallForText("function", body, [this, name, parameters](const cloud::Reply& reply) {
-        if (reply.Succeeded())
-            m_bridge.Send("onCloudFunctionResult", name + "|" + reply.Text());
-        else
+        if (reply.Succeeded()) {
+            // After the name where it stands, where a copy of a crowded camp's text took a good share of the frame.
+            std::string result = name + "|";
+            if (reply.written.empty())
+                result += reply.body.Dump();
+            else
+                result += reply.written;
+            m_bridge.Send("onCloudFunctionResult", std::move(result));
+        } else {
             m_bridge.Send("onCloudFunctionFailed", name + "|" + FunctionFailure(reply, parameters));
+        }
     });
 }
 
