@@ -134,13 +134,17 @@ TEST_F(FriendCampView, RebuildsACampFromItsSaveAsPicturesThatWander) {
     ASSERT_TRUE(monsters);
     EXPECT_GE(monsters->OwnedMonsters.Count(), 2);
     // The camp is built over frames, as the home's board is, so that no frame holds all of it.
-    const Task<> loading = camp->LoadCamp(user, MakeShared<QzFriendCamp>(level, monsters));
+    auto campData = MakeShared<QzFriendCamp>(level, monsters);
+    const std::weak_ptr<QzFriendCamp> builtFrom = campData.Pointer();
+    const Task<> loading = camp->LoadCamp(user, std::move(campData));
     int frames = 0;
     for (; !camp->IsEnabled() && frames < 600; ++frames)
         Tick();
     EXPECT_GT(frames, 1);
     ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }, 20));
     EXPECT_TRUE(camp->IsEnabled());
+    // Once it stands, the camp holds nothing of what it was built from.
+    EXPECT_TRUE(RunUntil([&] { return builtFrom.expired(); }, 5));
     ASSERT_FALSE(camp->VisibleIndices().empty());
     for (const QzIndex index : camp->VisibleIndices()) {
         EXPECT_GE(index.y, 3) << index.ToString();
@@ -200,8 +204,10 @@ TEST_F(FriendCampView, IsLaidOverTheMapThatTheHomeKeeps) {
 
 #include "engine/async/waits.h"
 #include "engine/canvas/text.h"
+#include "engine/render/camera.h"
 #include "engine/values/json.h"
 #include "game/game.h"
+#include "garden/board/camera_manager.h"
 #include "platform/storage/save_utils.h"
 #include "social/visits/friend_camp_visit.h"
 #include "support/work_aside_held.h"
@@ -255,7 +261,22 @@ TEST_F(FriendCampVisits, ReadTheCampAsideAndGoThereOnceItIsRead) {
     ASSERT_TRUE(RunUntil([&] { return camp->IsEnabled(); }, 30));
     EXPECT_EQ(engine::World::FindComponents<QzCamp>().size(), 1u);
     EXPECT_EQ(Game::Instance()->i_user->CampName(), "Hazel's garden");
+    EXPECT_FALSE(Game::Instance()->i_campData) << "the game keeps the camp's records after the camp is built";
+    // On the way home, what the view does not show goes to sleep while the panels close, and what it shows stays.
     Game::Instance()->Request_LoadHome(false);
+    Tick();
+    ASSERT_TRUE(camp && camp->Object()->IsActiveInHierarchy());
+    const Rect view = CameraManager::Camera()->VisibleRect();
+    int asleep = 0;
+    int inView = 0;
+    for (const Ref<SceneObject>& object : camp->Object()->Children()) {
+        const bool seen = view.Contains(Vector2(object->Position()));
+        asleep += object->IsActive() ? 0 : 1;
+        inView += seen ? 1 : 0;
+        EXPECT_TRUE(!seen || object->IsActive()) << object->Name() << " is in view";
+    }
+    EXPECT_GT(asleep, 0);
+    EXPECT_GT(inView, 0);
     WaitForLevel("Level_Home");
 }
 

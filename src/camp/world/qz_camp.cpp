@@ -4,7 +4,10 @@
 #include "camp/world/qz_wanderer.h"
 #include "core/globals/globals.h"
 #include "data/loot/loot_orb.h"
+#include "engine/async/aside.h"
 #include "engine/async/frame_budget.h"
+#include "engine/async/waits.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "game/game.h"
 #include "game/levels/level.h"
@@ -29,6 +32,10 @@
 #include "ui/framework/ui_panel_scene_change.h"
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/in_level_ui_event_handler.h"
+
+#include <algorithm>
+#include <future>
+#include <span>
 
 REGISTER_COMPONENT(QzCamp);
 
@@ -57,6 +64,11 @@ constexpr int kTileCost = 1;
 constexpr int kCoverCost = 2;
 constexpr int kObjectCost = 2;
 constexpr int kCreatureCost = 4;
+// As the visitor leaves: the objects put to sleep in a frame, each about a thousand instructions, about half of what a
+// crowded camp's view does not show, so that the frame that asks for the way home and the one in which the scene goes
+// share the camp's sleep; and how far beyond the view, in world units at the least, one may stand and still show.
+constexpr int kSleptPerFrame = 3000;
+constexpr float kSightMargin = 4;
 
 // The cover of the change of scene, held up while the camp is built and taken away however the build ends.
 class HeldCover {
@@ -77,6 +89,15 @@ private:
 
 Vector2 Centre(QzIndex index) {
     return {index.x + 0.5f, index.y + 0.5f};
+}
+
+// What a camp was built from, let go of on another thread: a crowded camp's records take millions of instructions to
+// free. The next camp's wait for the last one's.
+void LetGoAside(Shared<QzFriendCamp> campData) {
+    static std::future<void> lettingGo;
+    if (lettingGo.valid())
+        engine::Waits::Await("a friend's camp's records being let go of", lettingGo);
+    lettingGo = engine::RunAside([campData = std::move(campData)]() mutable { campData = nullptr; });
 }
 
 } // namespace
@@ -134,6 +155,8 @@ Task<> QzCamp::LoadCamp(Shared<QzUserModel> user_, Shared<QzFriendCamp> campData
     QzDailyChestsManager::OnEnterFriendCamp();
     SetUpCamera(size, fogs);
     cover.Drop();
+    // The camp stands: what it was built from is done with, and held by nothing else.
+    LetGoAside(std::move(friendCampData));
 
     SetEnabled(true);
     AudioManager::Instance()->StopBackgroundMusic(0);
@@ -322,6 +345,29 @@ void QzCamp::LateUpdate() {
     if (const Ref<CameraManager> camera = CameraManager::Instance())
         camera->LateUpdate_Custom();
     InputManager::FinalUpdate();
+    if (Game::GameState != GameStateID::InFriendCamp)
+        SleepOutOfSight();
+}
+
+// The scene that follows puts the whole camp to sleep in the frame that it comes in, a crowded camp's thousands of
+// tiles and objects in 7.4 million instructions: each frame from the one that asks for the way home until then takes a
+// share of those that the view does not show, so that it finds them asleep already.
+void QzCamp::SleepOutOfSight() {
+    const Ref<engine::Camera> camera = CameraManager::Camera();
+    if (!camera)
+        return;
+    const Rect view = camera->VisibleRect();
+    // An object stands at its foot, and a cloud of fog or a tall tree reaches well beyond it.
+    const float margin = std::max(kSightMargin, view.height / 2);
+    const Rect sight = Rect::FromMinMax(view.Min() - Vector2(margin), view.Max() + Vector2(margin));
+    const std::span<SceneObject* const> objects = Object()->ChildPointers();
+    for (int slept = 0; nextToSleep < objects.size() && slept < kSleptPerFrame; ++nextToSleep) {
+        SceneObject& object = *objects[nextToSleep];
+        if (object.IsActive() && !sight.Contains(Vector2(object.Position()))) {
+            object.SetActive(false);
+            ++slept;
+        }
+    }
 }
 
 Shared<QzDestination> QzCamp::GetDragonDestination() const {

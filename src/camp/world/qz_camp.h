@@ -36,6 +36,8 @@ public:
 private:
     void OnCreated() override { SetEnabled(false); }
     void LateUpdate() override;
+    // As the visitor leaves, what the view no longer shows goes to sleep a share a frame while the panels close.
+    void SleepOutOfSight();
 
     // Each tile, cover, object and creature spends its cost from the budget.
     Task<> LoadTiles(QzGrid<bool> fogs, QzGrid<bool> deaths, QzGrid<Shared<SaveData_DeathComponent>> deathComps,
@@ -54,4 +56,6 @@ private:
     std::vector<QzIndex> foggedIndices;
     Shared<QzUserModel> user;
     Shared<QzFriendCamp> friendCampData;
+    // The next of the camp's objects to be looked at as the visitor leaves.
+    std::size_t nextToSleep = 0;
 };

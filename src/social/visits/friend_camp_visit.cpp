@@ -30,6 +30,7 @@
 #include "ui/framework/ui_system.h"
 
 #include <future>
+#include <utility>
 
 using engine::Json;
 
@@ -56,10 +57,12 @@ Task<> BuildWhenArrived() {
     while (Game::GameState == GameStateID::LoadingFriendCamp)
         co_await WaitFrame();
     const Ref<Game> game = Game::Instance();
-    if (Game::GameState != GameStateID::InFriendCamp || !game || !game->i_campData)
+    // The camp's records are the camp's alone from here on, or nobody's where the visit went elsewhere meanwhile.
+    Shared<QzFriendCamp> campData = game ? std::exchange(game->i_campData, nullptr) : nullptr;
+    if (Game::GameState != GameStateID::InFriendCamp || !campData)
         co_return;
     const Ref<QzCamp> camp = SceneObject::Create("FriendCamp")->AddComponent<QzCamp>();
-    co_await camp->LoadCamp(game->i_user, game->i_campData);
+    co_await camp->LoadCamp(game->i_user, std::move(campData));
     const Ref<SceneObject> header = engine::Instantiate(kHeader, UISystem::Instance().ugui_mainTran());
     if (const auto panel = header ? header->GetComponent<UIPanel_FriendPanel_u>() : nullptr) {
         const Shared<QzUserModel>& user = game->i_user;
