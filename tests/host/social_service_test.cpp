@@ -667,6 +667,33 @@ TEST_F(SocialServiceOnAServerTest, TheNextPlayerOnADeviceHearsNoneOfTheLastOnesP
     EXPECT_THAT(heard, ElementsAre("push social|" + request.Dump()));
 }
 
+// A server signs no device in to another's account by the desktop's name for the player alone, which proves nothing off
+// its own machine; the game is told that the server refused it, and not that the server could not be reached.
+TEST_F(SocialServiceOnAServerTest, ASwitchToTheAccountThatANameIsLinkedToIsRefusedAsSuch) {
+    device.Start("ann");
+    SignIn();
+    bool linked = false;
+    FirebaseSystem::Instance().SignIn_WithGooglePlayGames([&](const std::string&) { linked = true; }, {});
+    ASSERT_TRUE(TestHost::RunUntil([&] { return linked; }));
+
+    device.Start("tablet");
+    SignIn();
+    std::string refused;
+    FirebaseSystem::Instance().SignIn_WithGooglePlayGames(
+        {}, [&](const std::string& code, const std::string&) { refused = code; });
+    ASSERT_TRUE(TestHost::RunUntil([&] { return !refused.empty(); }));
+    ASSERT_EQ(refused, "ChangeAccountManual");
+    refused.clear();
+    std::string why;
+    FirebaseSystem::Instance().RelinkLastChooseProvider({}, [&](const std::string& code, const std::string& message) {
+        refused = code;
+        why = message;
+    });
+    ASSERT_TRUE(TestHost::RunUntil([&] { return !refused.empty(); }));
+    EXPECT_EQ(refused, "PERMISSION_DENIED");
+    EXPECT_THAT(why, HasSubstr("cannot check that name"));
+}
+
 // A new player's game asks the friends for their tag as soon as it is home, which on a server may be before signing in
 // has been answered: the call waits for it.
 TEST_F(SocialServiceOnAServerTest, ACallMadeWhileSigningInIsSentOnceSignedIn) {

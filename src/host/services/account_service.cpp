@@ -10,8 +10,12 @@ namespace {
 
 constexpr const char* LinksKey = "account_links";
 
+// A refusal that the cloud gave no name of its own is named by its kind: only a cloud that could not be reached is a
+// failed request, which is what a player would otherwise be told of a sign-in that the cloud refused.
 std::string ConnectError(const cloud::Reply& reply) {
-    const std::string code = reply.Code().empty() ? "ERROR_NETWORK_REQUEST_FAILED" : reply.Code();
+    std::string code = reply.Code();
+    if (code.empty())
+        code = reply.status == cloud::Status::Unavailable ? "ERROR_NETWORK_REQUEST_FAILED" : FailureCode(reply.status);
     return code + "|" + reply.Error();
 }
 
