@@ -66,6 +66,17 @@ FirebaseSystem& Account() {
     return FirebaseSystem::Instance();
 }
 
+// A link refused because the provider's player has another account offers to switch to it, and the switch ends as the
+// link would have; any other refusal says why.
+FailCallback LinkFailed(TextCallback linked) {
+    return [linked](const std::string& code, const std::string& message) {
+        if (code != kChangeAccount)
+            return ShowMessage("window.accounterror.tips1", message + " (" + code + ")", "UI/Btn/OK");
+        ShowMessage("window.accounterror.tips2", Wording::Term("window.accounterror.tips4"), "UI/Btn/OK",
+                    [linked] { Account().RelinkLastChooseProvider(linked, LinkFailed(linked)); });
+    };
+}
+
 } // namespace
 
 void UIPanel_AccountLogin::Describe(Fields& fields) {
@@ -195,25 +206,15 @@ void UIPanel_AccountLogin::OnProvider(const Provider& provider) {
             });
         return;
     }
-    struct Retry {
-        static void Failed(const std::string& code, const std::string& message) {
-            if (code != kChangeAccount)
-                return ShowMessage("window.accounterror.tips1", message + " (" + code + ")", "UI/Btn/OK");
-            ShowMessage("window.accounterror.tips2", Wording::Term("window.accounterror.tips4"), "UI/Btn/OK",
-                        [] { Account().RelinkLastChooseProvider([](const std::string&) {}, &Retry::Failed); });
-        }
-    };
     // On success the panel shows the link at once, and a toast says whose account it is.
-    (Account().*provider.link)(
-        [panel, id = provider.id](const std::string&) {
-            if (panel)
-                panel->Refresh();
-            const std::string name = Account().GetProviderLinkedDisplayName(id);
-            if (!name.empty())
-                Toast::Instance().ShowTip(engine::Format(Term("Settings/Account/SignedIn"), name),
-                                          InfoTextColorID::Green);
-        },
-        &Retry::Failed);
+    const TextCallback linked = [panel, id = provider.id](const std::string&) {
+        if (panel)
+            panel->Refresh();
+        const std::string name = Account().GetProviderLinkedDisplayName(id);
+        if (!name.empty())
+            Toast::Instance().ShowTip(engine::Format(Term("Settings/Account/SignedIn"), name), InfoTextColorID::Green);
+    };
+    (Account().*provider.link)(linked, LinkFailed(linked));
 }
 
 void UIPanel_AccountLogin::OnUpload(Ref<UIPanel_AccountLogin> panel) {
