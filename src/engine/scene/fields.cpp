@@ -10,17 +10,34 @@
 
 namespace engine {
 
-TemplatePlace::TemplatePlace(std::string_view text) {
+// Templates are read on several threads, each of which looks first among the texts that it has met before, which for
+// the names of fields is nearly always where it finds them.
+KeptText::KeptText(std::string_view text) {
     if (text.empty())
         return;
-    // Templates are read on several threads. The texts stay until the process ends, as the values that name them may.
+    thread_local std::unordered_map<std::string_view, const std::string*> met;
+    if (const auto seen = met.find(text); seen != met.end()) {
+        m_text = seen->second;
+        return;
+    }
+    Keep(text);
+    met.emplace(*m_text, m_text);
+}
+
+KeptText::KeptText(std::string_view text, Seldom) {
+    if (!text.empty())
+        Keep(text);
+}
+
+// The texts stay until the process ends, as the values that name them may.
+void KeptText::Keep(std::string_view text) {
     static std::mutex lock;
     static auto* const kept = new std::set<std::string, std::less<>>;
     const std::scoped_lock held(lock);
     auto found = kept->find(text);
     if (found == kept->end())
         found = kept->emplace(text).first;
-    m_text = *found;
+    m_text = &*found;
 }
 
 namespace {

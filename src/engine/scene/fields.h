@@ -16,26 +16,49 @@
 
 namespace engine {
 
-// Where a template says something, as "file:line". Each such text is kept once for the whole run, so that every value
-// read there, and each of their copies, shares it.
-class TemplatePlace {
+// A text that templates say many times over, such as the name of a field or element, or where a template says
+// something, as "file:line". Each such text is kept once for the whole run, so that every value read there, and each of
+// their copies, shares it and holds only a pointer to it.
+class KeptText {
 public:
-    TemplatePlace() = default;
-    TemplatePlace(std::string_view text);
-    TemplatePlace(const std::string& text) : TemplatePlace(std::string_view(text)) {}
-    TemplatePlace(const char* text) : TemplatePlace(std::string_view(text)) {}
+    KeptText() = default;
+    KeptText(std::string_view text);
+    KeptText(const std::string& text) : KeptText(std::string_view(text)) {}
+    KeptText(const char* text) : KeptText(std::string_view(text)) {}
 
-    std::string_view View() const { return m_text; }
-    operator std::string_view() const { return m_text; }
-    bool operator==(const TemplatePlace& other) const { return m_text == other.m_text; }
+    std::string_view View() const { return m_text ? std::string_view(*m_text) : std::string_view(); }
+    operator std::string_view() const { return View(); }
+    bool empty() const { return !m_text; }
+    // Kept once, equal texts are the same text.
+    bool operator==(const KeptText& other) const { return m_text == other.m_text; }
+    bool operator==(std::string_view other) const { return View() == other; }
+    bool operator==(const std::string& other) const { return View() == other; }
+    bool operator==(const char* other) const { return View() == other; }
+
+protected:
+    // For texts that seldom repeat, kept without first looking among those that this thread has met.
+    struct Seldom {};
+    KeptText(std::string_view text, Seldom);
 
 private:
-    std::string_view m_text;
+    void Keep(std::string_view text);
+
+    const std::string* m_text = nullptr; // null for the empty text
 };
 
-// What a template says for one field: an attribute's text, or an element with attributes and items.
+// Where a template says something, as "file:line": the same for an element and its attributes, and seldom again.
+class TemplatePlace : public KeptText {
+public:
+    TemplatePlace() = default;
+    TemplatePlace(std::string_view text) : KeptText(text, Seldom{}) {}
+    TemplatePlace(const std::string& text) : TemplatePlace(std::string_view(text)) {}
+    TemplatePlace(const char* text) : TemplatePlace(std::string_view(text)) {}
+};
+
+// What a template says for one field: an attribute's text, or an element with attributes and items. A template's
+// catalogue holds tens of thousands of them, so the texts that recur are kept once.
 struct FieldValue {
-    std::string name;
+    KeptText name;
     std::string text;
     std::vector<FieldValue> members;
     TemplatePlace place;

@@ -113,7 +113,8 @@ FieldValue WithTypeNamed(FieldValue element, const Parameters& parameters) {
 
 // Empty when the element has none.
 std::string Attribute(const FieldValue& element, std::string_view name, const Parameters& parameters) {
-    const auto found = std::ranges::find(element.members, name, &FieldValue::name);
+    const auto found =
+        std::ranges::find(element.members, name, [](const FieldValue& member) { return member.name.View(); });
     return found != element.members.end() ? Substitute(*found, parameters) : "";
 }
 
@@ -177,7 +178,7 @@ void ApplyComponent(FieldValue element, Blueprint& target) {
 
 // What the object itself does not know is for its rectangle, which keeps layouts short.
 void ApplyAttribute(FieldValue attribute, Blueprint& target) {
-    if (std::ranges::count(kObjectAttributes, attribute.name) > 0)
+    if (std::ranges::count(kObjectAttributes, attribute.name.View()) > 0)
         return Override(target.properties, std::move(attribute));
     auto rect =
         std::ranges::find_if(target.components, [](const auto& plan) { return plan.element.name == kRectComponent; });
@@ -207,7 +208,7 @@ bool IsDirective(std::string_view attribute) {
 }
 
 bool IsWidget(const FieldValue& element) {
-    return std::ranges::count(kWidgets, element.name) > 0 &&
+    return std::ranges::count(kWidgets, element.name.View()) > 0 &&
            std::ranges::count(element.members, "name", &FieldValue::name) > 0;
 }
 
@@ -217,8 +218,8 @@ FieldValue WidgetAsObject(const FieldValue& widget) {
     FieldValue object{.name = "Object", .place = widget.place, .isElement = true};
     for (const FieldValue& member : widget.members) {
         const bool isForObject = member.isElement || IsDirective(member.name) ||
-                                 std::ranges::count(kObjectAttributes, member.name) > 0 ||
-                                 std::ranges::count(kRectAttributes, member.name) > 0;
+                                 std::ranges::count(kObjectAttributes, member.name.View()) > 0 ||
+                                 std::ranges::count(kRectAttributes, member.name.View()) > 0;
         (isForObject ? object : component).members.push_back(member);
     }
     object.members.insert(std::ranges::find(object.members, true, &FieldValue::isElement), std::move(component));
@@ -336,9 +337,10 @@ Blueprint TemplateCatalog::Expand(const Entry& entry, Parameters parameters, int
     if (depth > kMaxIncludeDepth)
         Fail(entry.element, "the template includes itself");
     for (const FieldValue& member : entry.element.members) {
-        if (!member.name.starts_with(kDefaultPrefix))
+        if (!member.name.View().starts_with(kDefaultPrefix))
             continue;
-        parameters.try_emplace(member.name.substr(kDefaultPrefix.size()), Substitute(member, parameters));
+        parameters.try_emplace(std::string(member.name.View().substr(kDefaultPrefix.size())),
+                               Substitute(member, parameters));
     }
     Blueprint blueprint = Start(entry.element, parameters, parameters, depth);
     if (blueprint.name.empty())
@@ -355,9 +357,9 @@ Blueprint TemplateCatalog::Start(const FieldValue& element, const Parameters& pa
         if (!included)
             Fail(element, fmt::format("no single template is called {}", base));
         for (const FieldValue& member : element.members) {
-            if (!member.name.starts_with(kArgumentPrefix))
+            if (!member.name.View().starts_with(kArgumentPrefix))
                 continue;
-            passedOn[member.name.substr(kArgumentPrefix.size())] = Substitute(member, parameters);
+            passedOn[std::string(member.name.View().substr(kArgumentPrefix.size()))] = Substitute(member, parameters);
         }
         blueprint = ExpandBase(*included, std::move(passedOn), depth + 1);
         MarkInherited(blueprint);
