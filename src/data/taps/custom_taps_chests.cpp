@@ -119,7 +119,9 @@ Task<> Component_OnTapBehavior::OpenDialogForTimedBundleOrStarterPack(std::strin
 
 void Component_OnTapBehavior::CustomCall_FogChestTapped() {
     const Shared<FogChestConfigData> config =
-        m_owner->IsFogChest() ? FogChestSystem::Instance().fogChestConfigDataDict.Get(m_owner->FogChest_ID) : nullptr;
+        m_owner->IsFogChest()
+            ? FogChestSystem::Instance().fogChestConfigDataDict.Get(m_owner->ExtrasOrNone().FogChest_ID)
+            : nullptr;
     const Shared<PremiumCurrencyPackDefinition> pack = config ? config->PayDefinition() : nullptr;
     if (!pack || !engine::TryParseInt(pack->SorrelID))
         return;
@@ -128,7 +130,8 @@ void Component_OnTapBehavior::CustomCall_FogChestTapped() {
     pack->RewardPackList = config->Rewards;
     // The offer may be paid for with money or with gems; either way, this is the chest that the payment settles.
     FogChestSystem::currentPayDrawnObject = m_owner;
-    const engine::TimeSpan timeLeft = m_owner->FogChest_EndDateTimeOffset - TimeSystem::ServerDateTimeOffsetNow();
+    const engine::TimeSpan timeLeft =
+        m_owner->ExtrasOrNone().FogChest_EndDateTimeOffset - TimeSystem::ServerDateTimeOffsetNow();
     UISystem::Instance().ShowUI(MakeShared<UIPanelData_GeneralPack>(
         GeneralPackType::GeneralPack_fogChest, Wording::Term("Obj/Name/Fog_Chest"), tip, pack, timeLeft, m_owner, ""));
 }

@@ -166,7 +166,7 @@ private:
         if (type != GeneralPackType::GeneralPack_fogChest || !clickObj || !clickObj->IsFogChest())
             return nullptr;
         const Shared<FogChestConfigData> config =
-            FogChestSystem::Instance().fogChestConfigDataDict.Get(clickObj->FogChest_ID);
+            FogChestSystem::Instance().fogChestConfigDataDict.Get(clickObj->ExtrasOrNone().FogChest_ID);
         const bool inWallet =
             config && (config->costType == RewardCostType::Gems || config->costType == RewardCostType::Coin);
         return inWallet ? config.Get() : nullptr;

@@ -62,7 +62,7 @@ void LoadMap(const StoredText& key, Map& map) {
 }
 
 void StartOffer(DrawnObject& chest, const FogChestConfigData& kind) {
-    chest.FogChest_EndDateTimeOffset = TimeSystem::ClientDateTimeOffsetUtcNow().AddSeconds(kind.DurationSec);
+    chest.Extras().FogChest_EndDateTimeOffset = TimeSystem::ClientDateTimeOffsetUtcNow().AddSeconds(kind.DurationSec);
     chest.NoteSavedChange();
 }
 
@@ -134,7 +134,7 @@ bool FogChestSystem::IsBlockedByChestOnBoard(RewardCostType costType) const {
     return chests && std::ranges::any_of(*chests, [&](const Ref<DrawnObject>& chest) {
                if (!chest)
                    return false;
-               const auto kind = fogChestConfigDataDict.Get(chest->FogChest_ID);
+               const auto kind = fogChestConfigDataDict.Get(chest->ExtrasOrNone().FogChest_ID);
                const bool isForGems = kind && kind->costType == RewardCostType::Gems;
                return costType == (isForGems ? RewardCostType::Gems : RewardCostType::Pay);
            });
@@ -149,14 +149,14 @@ Task<> FogChestSystem::GiveFogChest(Shared<FogChestConfigData> kind, std::string
     const Ref<DrawnObject> chest = co_await DrawnObject::CreateAsync(kChest);
     if (!chest)
         co_return;
-    chest->FogChest_ID = kind->FogChestID;
-    chest->FogChest_StartDateTimeOffset = TimeSystem::ClientDateTimeOffsetUtcNow();
+    chest->Extras().FogChest_ID = kind->FogChestID;
+    chest->Extras().FogChest_StartDateTimeOffset = TimeSystem::ClientDateTimeOffsetUtcNow();
     StartOffer(*chest, *kind);
     chest->SetRootPosition(fogPos);
     if (kind->Limit != 0) {
         chest->Extras().SetGuidCallBack = [chest, group] {
             FogChestSystem& chests = Instance();
-            chests.fogChestLimitDataDic.TryAdd(chest->FogChest_ID + group, 0);
+            chests.fogChestLimitDataDic.TryAdd(chest->ExtrasOrNone().FogChest_ID + group, 0);
             chests.fogChestIDDataDic.TryAdd(std::to_string(chest->GUID()), group);
             chests.SaveLimitData();
         };
@@ -165,8 +165,9 @@ Task<> FogChestSystem::GiveFogChest(Shared<FogChestConfigData> kind, std::string
 }
 
 bool FogChestSystem::BuyFogChest(const Ref<DrawnObject>& chest) {
-    const Shared<FogChestConfigData> kind = chest ? fogChestConfigDataDict.Get(chest->FogChest_ID) : nullptr;
-    if (!kind || chest->FogChest_EndDateTimeOffset < TimeSystem::ClientDateTimeOffsetUtcNow())
+    const Shared<FogChestConfigData> kind =
+        chest ? fogChestConfigDataDict.Get(chest->ExtrasOrNone().FogChest_ID) : nullptr;
+    if (!kind || chest->ExtrasOrNone().FogChest_EndDateTimeOffset < TimeSystem::ClientDateTimeOffsetUtcNow())
         return false;
     if (kind->costType == RewardCostType::Pay) {
         currentPayDrawnObject = chest;
@@ -198,7 +199,8 @@ void FogChestSystem::OnPayFogChestRewardSuccess(const Shared<PremiumCurrencyPack
     if (!pack)
         return;
     const Ref<DrawnObject> chest = currentPayDrawnObject;
-    const Shared<FogChestConfigData> kind = chest ? fogChestConfigDataDict.Get(chest->FogChest_ID) : nullptr;
+    const Shared<FogChestConfigData> kind =
+        chest ? fogChestConfigDataDict.Get(chest->ExtrasOrNone().FogChest_ID) : nullptr;
     // The pack of another kind of chest leaves this one on offer.
     if (kind && kind->PayDefinition()->SaveID != pack->SaveID)
         return;

@@ -242,11 +242,11 @@ void DrawnObject::StartFogChestCountdown() {
     if (!IsFogChest())
         return;
 
-    const auto config = FogChestSystem::Instance().fogChestConfigDataDict.Get(FogChest_ID);
+    const auto config = FogChestSystem::Instance().fogChestConfigDataDict.Get(ExtrasOrNone().FogChest_ID);
     const auto sparkles = GetComponentInChildren<engine::ParticleSystem>();
     if (config && config->costType == RewardCostType::Gems && sparkles)
         sparkles->startColor = engine::Gradient::FromField("#D814FF; #FF86F5");
-    if (FogChest_EndDateTimeOffset <= TimeSystem::ClientDateTimeOffsetUtcNow()) {
+    if (ExtrasOrNone().FogChest_EndDateTimeOffset <= TimeSystem::ClientDateTimeOffsetUtcNow()) {
         DestroyDrawnObject_Immediate();
         return;
     }
@@ -260,23 +260,24 @@ void DrawnObject::StartFogChestCountdown() {
         RefreshFogChestMeter();
     };
     const auto expire = [this] {
-        if (IsFogChest() && FogChest_EndDateTimeOffset <= TimeSystem::ClientDateTimeOffsetUtcNow())
+        if (IsFogChest() && ExtrasOrNone().FogChest_EndDateTimeOffset <= TimeSystem::ClientDateTimeOffsetUtcNow())
             TrySetToSetToDying(DeathReasonID::FogChestTimeOut);
     };
-    Extras().fogChestTimerID =
-        TimeSystem::AddTimer(FogChest_EndDateTimeOffset, Guard(this, refreshEverySecond), Guard(this, expire))->TimerID;
+    Extras().fogChestTimerID = TimeSystem::AddTimer(ExtrasOrNone().FogChest_EndDateTimeOffset,
+                                                    Guard(this, refreshEverySecond), Guard(this, expire))
+                                   ->TimerID;
 }
 
 void DrawnObject::RefreshFogChestMeter() {
     if (!IsFogChest() || !m_meter || !m_meter->timeDownUI)
         return;
     const auto secondsToEnd = [this](engine::DateTimeOffset from) {
-        return static_cast<float>((FogChest_EndDateTimeOffset - from).TotalSeconds());
+        return static_cast<float>((ExtrasOrNone().FogChest_EndDateTimeOffset - from).TotalSeconds());
     };
     ProgressMeter_TimeDown& display = *m_meter->timeDownUI;
     if (display.m_label_header)
         display.m_label_header->SetText("");
-    display.m_duration = secondsToEnd(FogChest_StartDateTimeOffset);
+    display.m_duration = secondsToEnd(ExtrasOrNone().FogChest_StartDateTimeOffset);
     display.m_secondsLeft = secondsToEnd(TimeSystem::ClientDateTimeOffsetUtcNow());
 }
 

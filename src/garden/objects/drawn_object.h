@@ -177,7 +177,7 @@ public:
     virtual bool IsABeing() const { return false; }
     virtual bool IsAMonster() const { return false; }
     bool IsLoot() const { return static_cast<bool>(m_loot); }
-    bool IsFogChest() const { return !FogChest_ID.empty(); }
+    bool IsFogChest() const { return !ExtrasOrNone().FogChest_ID.empty(); }
     bool IsProgressionDupe() const;
     bool IsCanExChange() const;
 
@@ -701,10 +701,6 @@ public:
 
     // ---- What features keep on it
     int dupeADCount = 0;
-    std::string seasonIslandWaterOriginPrefab;
-    std::string FogChest_ID;
-    engine::DateTimeOffset FogChest_StartDateTimeOffset;
-    engine::DateTimeOffset FogChest_EndDateTimeOffset;
 
     // ---- The components around it, any of which may be missing
     Ref<Component_FilledWithDeath> DeathComponent;
@@ -793,13 +789,18 @@ public:
     // What an object holds only for a while, as it is dragged, merged, worked on, marked or flown to the purse, or
     // only for a few kinds. Most of a garden's objects stand idle and never need it, so it is made on first need and
     // then kept: those that read it without changing it take the empty one that stands for it until then. None of it
-    // is saved.
+    // is saved but what the few kinds that hold them save.
     struct Extra {
         // Its identifier as text, and who hears of a new one.
         std::function<void()> SetGuidCallBack;
         std::string AssignedBundleID;
         Shared<engine::AudioClip> OnTapAudioOverride;
         std::string fogChestTimerID;
+        // Saved, for the few that hold them.
+        std::string seasonIslandWaterOriginPrefab;
+        std::string FogChest_ID;
+        engine::DateTimeOffset FogChest_StartDateTimeOffset;
+        engine::DateTimeOffset FogChest_EndDateTimeOffset;
         IconOptions _iconOptions;
 
         // Markers and highlights
@@ -981,6 +982,8 @@ private:
     // and no name but its kind's.
     void FillSavedFields(SaveData_DrawnObjectFields& fields, Vector3 position) const;
     bool SavesOnlyFieldsAndDefinition() const;
+    // Whether it holds none of what only a few kinds save, as nearly every object does.
+    bool HoldsNoSavedExtras() const;
     // Whether the level's last record stores what a record filled now would, known without reading it.
     bool LevelSaveRecordStoresTheSame(Vector3 position) const;
     // Whether the pass may take the object as the last one left it, without looking, and whether, having looked, the

@@ -153,8 +153,10 @@ void DrawnObject::LeaveTheBoard() {
     GameTween::StopTweensOn(this);
 
     StopFogChestCountdown();
-    FogChest_ID.clear();
-    FogChest_StartDateTimeOffset = FogChest_EndDateTimeOffset = {};
+    if (m_extra) {
+        m_extra->FogChest_ID.clear();
+        m_extra->FogChest_StartDateTimeOffset = m_extra->FogChest_EndDateTimeOffset = {};
+    }
     NoteSavedChange();
 }
 

@@ -166,10 +166,11 @@ void DrawnObject::FillSaveData(SaveData_DrawnObject& saved, Vector3 position) co
     SaveData_DrawnObject* const record = &saved;
     FillSavedFields(*record, position);
     record->SetDefinition(def);
-    record->seasonIslandWaterOriginPrefab = seasonIslandWaterOriginPrefab;
-    record->fogChestID = FogChest_ID;
-    record->fogChestStartUtc = TimeText(FogChest_StartDateTimeOffset);
-    record->fogChestEndUtc = TimeText(FogChest_EndDateTimeOffset);
+    const Extra& extra = ExtrasOrNone();
+    record->seasonIslandWaterOriginPrefab = extra.seasonIslandWaterOriginPrefab;
+    record->fogChestID = extra.FogChest_ID;
+    record->fogChestStartUtc = TimeText(extra.FogChest_StartDateTimeOffset);
+    record->fogChestEndUtc = TimeText(extra.FogChest_EndDateTimeOffset);
     record->m_prefabName = def ? def->PrefabName : PrefabName;
     SaveTimers(*record);
     SaveComponents(*record);
@@ -215,14 +216,20 @@ void DrawnObject::FillSavedFields(SaveData_DrawnObjectFields& record, Vector3 po
     record.m_dynamicStrength = m_dynamicStrength;
 }
 
+bool DrawnObject::HoldsNoSavedExtras() const {
+    if (!m_extra)
+        return true;
+    return m_extra->seasonIslandWaterOriginPrefab.empty() && m_extra->FogChest_ID.empty() &&
+           m_extra->FogChest_StartDateTimeOffset == engine::DateTimeOffset() &&
+           m_extra->FogChest_EndDateTimeOffset == engine::DateTimeOffset();
+}
+
 // What FillSaveData writes besides the plain fields is then nothing but the definition's name, and no part: each
 // condition here is the absence of what SaveTimers or SaveComponents would write, or of a name.
 bool DrawnObject::SavesOnlyFieldsAndDefinition() const {
     return OriginalDefinition && !m_tapRechargeTimer && !m_deathTimer && !Constructible && !HasCustomLoot() &&
            !(ObjectLabel && !ObjectLabel->Text().empty()) && !IsAMonster() && !m_savedNexus && !m_homeComponent &&
-           !m_savedAlarmBonus && seasonIslandWaterOriginPrefab.empty() && FogChest_ID.empty() &&
-           FogChest_StartDateTimeOffset == engine::DateTimeOffset() &&
-           FogChest_EndDateTimeOffset == engine::DateTimeOffset();
+           !m_savedAlarmBonus && HoldsNoSavedExtras();
 }
 
 void DrawnObject::SaveTimers(SaveData_DrawnObject& record) const {
@@ -288,11 +295,17 @@ bool DrawnObject::InitFromSaveData(const Shared<SaveData_DrawnObject>& record) {
 void DrawnObject::RestoreIdentity(SaveData_DrawnObject& record) {
     m_guidString = std::to_string(m_guid);
     isOriginalObjectInitialized = record.m_isOriginalObjectInitialized;
-    seasonIslandWaterOriginPrefab = record.seasonIslandWaterOriginPrefab;
     dupeADCount = record.dupeADCount;
-    FogChest_ID = record.fogChestID;
-    FogChest_StartDateTimeOffset = GardenUtils::SafeParseStringToDateTimeOffset(record.fogChestStartUtc);
-    FogChest_EndDateTimeOffset = GardenUtils::SafeParseStringToDateTimeOffset(record.fogChestEndUtc);
+    const auto start = GardenUtils::SafeParseStringToDateTimeOffset(record.fogChestStartUtc);
+    const auto end = GardenUtils::SafeParseStringToDateTimeOffset(record.fogChestEndUtc);
+    if (m_extra || !record.seasonIslandWaterOriginPrefab.empty() || !record.fogChestID.empty() ||
+        start != engine::DateTimeOffset() || end != engine::DateTimeOffset()) {
+        Extra& extra = Extras();
+        extra.seasonIslandWaterOriginPrefab = record.seasonIslandWaterOriginPrefab;
+        extra.FogChest_ID = record.fogChestID;
+        extra.FogChest_StartDateTimeOffset = start;
+        extra.FogChest_EndDateTimeOffset = end;
+    }
 
     const DefinitionRef saved = record.Definition();
     WidthCell = saved ? saved->WidthInTiles : record.m_widthInTiles;

@@ -43,25 +43,27 @@ public:
     // The plain fields are those of the base.
     std::string m_prefabName;
 
+    // Whether each part is stored, kept together so that the garden's thousands of records hold no padding between
+    // them and their parts.
     bool m_exists_tapRechargeTimer = false;
-    Shared<SaveData_Timer> m_tapRechargeTimer;
-
     bool m_exists_deathTimer = false;
-    Shared<SaveData_Timer> m_deathTimerData;
     bool m_exists_constructible = false;
-    Shared<SaveData_Constructible> m_constructibleData;
     bool m_exists_customLootBundle = false;
-    Shared<SaveData_LootBundle> m_customLootData;
     bool m_exists_objectLabelComponent = false;
-    Shared<SaveData_ObjectLabelComponent> m_objectLabelComponent;
     bool m_exists_monsterData = false;
-    Shared<SaveData_Monster> m_monsterData;
     bool m_exists_enemyNexus = false;
-    Shared<SaveData_EnemyNexus> m_enemyNexus;
     bool m_exists_monsterHome = false;
+    bool m_exists_alarmBonus = false;
+
+    Shared<SaveData_Timer> m_tapRechargeTimer;
+    Shared<SaveData_Timer> m_deathTimerData;
+    Shared<SaveData_Constructible> m_constructibleData;
+    Shared<SaveData_LootBundle> m_customLootData;
+    Shared<SaveData_ObjectLabelComponent> m_objectLabelComponent;
+    Shared<SaveData_Monster> m_monsterData;
+    Shared<SaveData_EnemyNexus> m_enemyNexus;
     Shared<SaveData_MonsterHome> m_monsterHomeComponent;
 
-    bool m_exists_alarmBonus = false;
     std::string m_alarmBonusId;
     std::int64_t m_alarmBonusStartingTime = 0; // Ticks.
 

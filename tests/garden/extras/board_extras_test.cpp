@@ -61,7 +61,8 @@ TEST_F(BoardExtras, AFogChestIsSoldUpToItsLimit) {
     ASSERT_TRUE(chest);
 
     // A purchase that is delivered after a restart knows no chest.
-    chests.OnPayFogChestRewardSuccess(chests.fogChestConfigDataDict.At(chest->FogChest_ID)->PayDefinition());
+    chests.OnPayFogChestRewardSuccess(
+        chests.fogChestConfigDataDict.At(chest->ExtrasOrNone().FogChest_ID)->PayDefinition());
     for (const int chestsLeft : {1, 0}) {
         EXPECT_TRUE(chests.BuyFogChest(chest));
         RunFor(2);
@@ -94,9 +95,9 @@ TEST_F(BoardExtras, ARestoredStoreCountsTheChestsOfItsOwn) {
 TEST_F(BoardExtras, APaymentSettlesTheChestWhoseOfferWasOpenedOnce) {
     const Ref<DrawnObject> chest = GiveFogChest();
     ASSERT_TRUE(chest);
-    const auto pack = chests.fogChestConfigDataDict.At(chest->FogChest_ID)->PayDefinition();
+    const auto pack = chests.fogChestConfigDataDict.At(chest->ExtrasOrNone().FogChest_ID)->PayDefinition();
     const auto otherPack = chests.fogChestConfigDataDict.At("hatchlings")->PayDefinition();
-    const std::string bought = chest->FogChest_ID + "E";
+    const std::string bought = chest->ExtrasOrNone().FogChest_ID + "E";
 
     chest->Tapped();
     RunFor(1);
@@ -115,7 +116,7 @@ TEST_F(BoardExtras, AFogChestBoughtBelowItsLimitCountsDownAfresh) {
     Currencies::SetPremium(100);
     const Ref<DrawnObject> chest = GiveFogChest();
     ASSERT_TRUE(chest);
-    const double offer = chests.fogChestConfigDataDict.At(chest->FogChest_ID)->DurationSec;
+    const double offer = chests.fogChestConfigDataDict.At(chest->ExtrasOrNone().FogChest_ID)->DurationSec;
 
     // In one long frame, as when the game comes back from the background.
     const auto passOver = [&](double fraction) {

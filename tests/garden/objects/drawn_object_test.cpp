@@ -1,3 +1,4 @@
+#include "core/globals/garden_utils.h"
 #include "data/loot/loot_bundle.h"
 #include "data/loot/loot_orb.h"
 #include "data/taps/on_tap_behavior_definition.h"
@@ -48,6 +49,24 @@ TEST_F(DrawnObjectTest, IdleObjectsHoldNothingOfWhatOnlyABusyOneNeeds) {
     DropAndSettle(moved, {0, 3});
     EXPECT_TRUE(holdsExtras(moved));
     EXPECT_EQ(std::ranges::count_if(DrawnObject::GetAllDrawnObjects(), holdsExtras), 1);
+}
+
+// What only a few kinds save comes back with their records, and an object loaded from any other record holds none of
+// it.
+TEST_F(DrawnObjectTest, WhatOnlyAFewSaveComesBackWithThemAndTheOthersLoadHoldingNoneOfIt) {
+    const auto stone = Place("Stone_1_Root", {{0, 0}});
+    const auto marked = Place("Stone_2_Root", {{2, 2}});
+    const auto start = GardenUtils::SafeParseStringToDateTimeOffset("2026-03-04T11:00:00Z");
+    marked->Extras().seasonIslandWaterOriginPrefab = "Water_3";
+    marked->Extras().FogChest_StartDateTimeOffset = start;
+
+    const auto plain = DrawnObject::LoadFromSave_Entity(stone->GetSaveDataObject());
+    const auto copy = DrawnObject::LoadFromSave_Entity(marked->GetSaveDataObject());
+    EXPECT_EQ(&plain->ExtrasOrNone(), &DrawnObject::kNoExtra);
+    EXPECT_EQ(copy->ExtrasOrNone().seasonIslandWaterOriginPrefab, "Water_3");
+    EXPECT_EQ(copy->ExtrasOrNone().FogChest_StartDateTimeOffset, start);
+    EXPECT_EQ(copy->GetSaveDataObject()->fogChestStartUtc, marked->GetSaveDataObject()->fogChestStartUtc);
+    EXPECT_EQ(plain->GetSaveDataObject()->fogChestStartUtc, stone->GetSaveDataObject()->fogChestStartUtc);
 }
 
 TEST_F(DrawnObjectTest, AnAutomaticTapThatFellDueWhileBusyGoesOnAfterwards) {
