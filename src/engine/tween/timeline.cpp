@@ -187,8 +187,8 @@ void Timeline::Kill() {
         return;
     Unpark();
     Recount();
-    if (wasActive && onKill)
-        RunContained("a tween's callback", onKill);
+    if (wasActive && m_callbacks && m_callbacks->onKill)
+        RunContained("a tween's callback", m_callbacks->onKill);
     for (const Item& item : items) {
         if (item.child)
             item.child->Kill();
@@ -303,7 +303,7 @@ void Timeline::Unpark() {
 }
 
 void Timeline::FetchSelf() const {
-    const auto* end = reinterpret_cast<const char*>(&onUpdate + 1);
+    const auto* end = reinterpret_cast<const char*>(&m_callbacks + 1);
     for (const auto* line = reinterpret_cast<const char*>(this); line < end; line += kCacheLine)
         __builtin_prefetch(line);
 }
@@ -333,7 +333,7 @@ void Timeline::Seek(float clock) {
     if ((atEnd && m_complete) || (m_clock < delay && !m_started))
         return;
     if (!std::exchange(m_started, true)) {
-        Call(onStart);
+        Call(&Callbacks::onStart);
         Bind();
     }
 
@@ -343,17 +343,17 @@ void Timeline::Seek(float clock) {
         Show(m_loop, duration);
         if (loopMode != LoopMode::PingPong)
             RewindItems();
-        Call(onLoop);
+        Call(&Callbacks::onLoop);
     }
     m_loop = loop;
     Show(loop, atEnd ? duration : elapsed - loop * duration);
-    Call(onUpdate);
+    Call(&Callbacks::onUpdate);
 
     m_complete = atEnd && forward;
     if (!m_complete)
         return;
-    Call(onLoop);
-    Call(onComplete);
+    Call(&Callbacks::onLoop);
+    Call(&Callbacks::onComplete);
 }
 
 void Timeline::Show(int loop, float time) {
@@ -395,6 +395,11 @@ void Timeline::RewindItems() {
 void Timeline::Call(const Tween::Callback& callback) const {
     if (callback && IsActive())
         RunContained("a tween's callback", Tween::Callback(callback));
+}
+
+void Timeline::Call(Tween::Callback Callbacks::* which) const {
+    if (m_callbacks)
+        Call((*m_callbacks).*which);
 }
 
 void Timeline::FinishWaiters() {

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -87,8 +88,23 @@ private:
 public:
     Curve curve;
     std::vector<Item> items; // by time
-    Tween::Callback onUpdate;
-    Tween::Callback onStart, onLoop, onComplete, onKill;
+
+    // What it calls as it runs. Most timelines, such as the crowd of idle objects' own, are given none, so they are
+    // kept apart, made when the first is given.
+    struct Callbacks {
+        Tween::Callback onUpdate;
+        Tween::Callback onStart, onLoop, onComplete, onKill;
+    };
+    Callbacks& GiveCallbacks() {
+        if (!m_callbacks)
+            m_callbacks = std::make_unique<Callbacks>();
+        return *m_callbacks;
+    }
+
+private:
+    std::unique_ptr<Callbacks> m_callbacks; // read by every step, so beside what it reads
+
+public:
     std::string name;
     std::string kind;
     float lastAppendedAt = 0;
@@ -116,6 +132,9 @@ private:
     void List();
     void Unlist();
     void Recount();
+
+    // Calls the one of its callbacks that `which` picks, if it was given.
+    void Call(Tween::Callback Callbacks::* which) const;
 
     std::uint64_t m_serial = 0;
     size_t m_parkSlot = 0;

@@ -71,23 +71,23 @@ Tween Tween::SetKind(std::string kind) const {
 }
 
 Tween Tween::OnStart(Callback callback) const {
-    return With([&](Timeline& t) { t.onStart = std::move(callback); });
+    return With([&](Timeline& t) { t.GiveCallbacks().onStart = std::move(callback); });
 }
 
 Tween Tween::OnUpdate(Callback callback) const {
-    return With([&](Timeline& t) { t.onUpdate = std::move(callback); });
+    return With([&](Timeline& t) { t.GiveCallbacks().onUpdate = std::move(callback); });
 }
 
 Tween Tween::OnLoop(Callback callback) const {
-    return With([&](Timeline& t) { t.onLoop = std::move(callback); });
+    return With([&](Timeline& t) { t.GiveCallbacks().onLoop = std::move(callback); });
 }
 
 Tween Tween::OnComplete(Callback callback) const {
-    return With([&](Timeline& t) { t.onComplete = std::move(callback); });
+    return With([&](Timeline& t) { t.GiveCallbacks().onComplete = std::move(callback); });
 }
 
 Tween Tween::OnKill(Callback callback) const {
-    return With([&](Timeline& t) { t.onKill = std::move(callback); });
+    return With([&](Timeline& t) { t.GiveCallbacks().onKill = std::move(callback); });
 }
 
 Tween Tween::Append(const Tween& tween) const {
