@@ -230,29 +230,31 @@ void Cell::ClearOverlapOccupant() {
 }
 
 void Cell::SetOccupant_TryKeyholeEffects() {
-    if (!IsLockedKeyhole() || m_pendingPlacementParticles || !CloudDungeon::FitsKeyhole(m_occupant, this))
+    if (!IsLockedKeyhole() || (m_marks && m_marks->m_pendingPlacementParticles) ||
+        !CloudDungeon::FitsKeyhole(m_occupant, this))
         return;
-    m_pendingPlacementParticles = Instantiate("ParticleRoot_KeyholePendingMatch", Vector3(Center(), 0));
+    GiveMarks().m_pendingPlacementParticles = Instantiate("ParticleRoot_KeyholePendingMatch", Vector3(Center(), 0));
     if (KeyObjectSilhoutte)
         KeyObjectSilhoutte->ValidUnlockPending();
 }
 
 void Cell::TryRemovePendingKeyholeParticles() {
-    if (const auto particles = std::exchange(m_pendingPlacementParticles, nullptr))
+    if (const auto particles = m_marks ? std::exchange(m_marks->m_pendingPlacementParticles, nullptr) : nullptr)
         Destroy(particles);
     if (KeyObjectSilhoutte)
         KeyObjectSilhoutte->ValidUnlockPending_Ended();
 }
 
 void Cell::HighlightRed() {
-    if (!m_redHighlight)
-        m_redHighlight = Instantiate("Highlight_Red1x1", Object()->Position());
-    m_redHighlight->SetActive(true);
+    Ref<SceneObject>& highlight = GiveMarks().m_redHighlight;
+    if (!highlight)
+        highlight = Instantiate("Highlight_Red1x1", Object()->Position());
+    highlight->SetActive(true);
 }
 
 void Cell::Unhighlight() {
-    if (m_redHighlight)
-        m_redHighlight->SetActive(false);
+    if (m_marks && m_marks->m_redHighlight)
+        m_marks->m_redHighlight->SetActive(false);
 }
 
 bool Cell::HoldsPartnerFor(const Shared<MatchObjectDefinition>& definition, const Ref<DrawnObject>& requestor) const {

@@ -6,6 +6,7 @@
 #include "garden/board/fog_group_id.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -105,7 +106,7 @@ public:
     void ClearOverlapOccupant();
 
     // The marker on a cell that blocks a drop
-    bool HighlightedRed() const { return m_redHighlight && m_redHighlight->IsActive(); }
+    bool HighlightedRed() const { return m_marks && m_marks->m_redHighlight && m_marks->m_redHighlight->IsActive(); }
     void HighlightRed();
     void Unhighlight();
 
@@ -183,12 +184,23 @@ private:
     Color m_defaultRenderColor;
     Ref<SceneObject> m_wall;
     std::array<Ref<SceneObject>, 4> m_tufts;
-    Ref<SceneObject> m_redHighlight;
-    Ref<SceneObject> m_pendingPlacementParticles;
 
     Ref<Component_FilledWithDeath> m_deathComponent;
-    Ref<Component_ProgressMeter> m_deadeningMeter;
-    Timer m_deadeningMeterTimeOutTimer{k_deadingMeterTimout};
+    // What a cell holds only while it is marked: the red highlight of a drop that it blocks, a keyhole's particles
+    // while its key is on its way, and the meter of land going dead. Few of a board's cells ever are, so it is made on
+    // first need and then kept.
+    struct Marks {
+        Ref<SceneObject> m_redHighlight;
+        Ref<SceneObject> m_pendingPlacementParticles;
+        Ref<Component_ProgressMeter> m_deadeningMeter;
+        Timer m_deadeningMeterTimeOutTimer{k_deadingMeterTimout};
+    };
+    Marks& GiveMarks() {
+        if (!m_marks)
+            m_marks = std::make_unique<Marks>();
+        return *m_marks;
+    }
+    std::unique_ptr<Marks> m_marks;
     float m_deadeningProgressPercent = 0;
     // The last save's record, given again while the cell saves the same.
     mutable Shared<SaveData_Cell> m_savedRecord;

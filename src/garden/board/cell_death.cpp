@@ -68,34 +68,36 @@ void Cell::AddDeadeningProgress(float percentTowardDead, int maxPossibleDeadLeve
 }
 
 void Cell::TryShowDeadeningMeter() {
-    m_deadeningMeterTimeOutTimer.Reset();
-    if (m_deadeningMeter)
+    Marks& marks = GiveMarks();
+    marks.m_deadeningMeterTimeOutTimer.Reset();
+    if (marks.m_deadeningMeter)
         return;
     SetDeadeningMeter(Object()->AddComponent<Component_ProgressMeter>());
-    m_deadeningMeter->Init(Object(), kDeadeningBar, kDeadeningBarHeight, true, 0);
+    marks.m_deadeningMeter->Init(Object(), kDeadeningBar, kDeadeningBarHeight, true, 0);
     ParticleManager::AddLoopedParticlesTo(kDeadeningParticles, Object(), UniqueCellID());
 }
 
 void Cell::TryDestroyDeadeningMeter() {
-    if (!m_deadeningMeter)
+    if (!m_marks || !m_marks->m_deadeningMeter)
         return;
-    m_deadeningMeter->DetachProgressBar();
+    m_marks->m_deadeningMeter->DetachProgressBar();
     SetDeadeningMeter(nullptr);
     ParticleManager::RemoveLoopedParticlesFrom(kDeadeningParticles, Object(), UniqueCellID());
 }
 
 // A cell has work in each frame only while it shows its meter.
 void Cell::SetDeadeningMeter(const Ref<Component_ProgressMeter>& meter) {
-    m_deadeningMeter = meter;
+    if (meter || m_marks)
+        GiveMarks().m_deadeningMeter = meter;
     SetEnabled(static_cast<bool>(meter));
 }
 
 void Cell::Update() {
-    if (!m_deadeningMeter)
+    if (!m_marks || !m_marks->m_deadeningMeter)
         return;
-    if (const auto& slider = m_deadeningMeter->slider_Progress)
+    if (const auto& slider = m_marks->m_deadeningMeter->slider_Progress)
         slider->SetValue(m_deadeningProgressPercent);
-    if (m_deadeningMeterTimeOutTimer.IsUpdateDone(Time::Delta()))
+    if (m_marks->m_deadeningMeterTimeOutTimer.IsUpdateDone(Time::Delta()))
         TryDestroyDeadeningMeter();
 }
 
