@@ -251,6 +251,16 @@ class RewardRows : public PlatformTest {
 protected:
     using Json = engine::Json;
 
+    // The game's own tables and rows again, where a game that an earlier test in this process left up, or one that a
+    // later test boots, took this test's rows for the levels' rewards, which offer no timed chest.
+    ~RewardRows() override {
+        if (engine::content::Root() == m_bakedRoot)
+            return;
+        engine::content::SetRoot(m_bakedRoot);
+        TestHost::LoadTables();
+        rewards.ReadConfig();
+    }
+
     void UseTable(int levels, std::initializer_list<Json> extra = {}) {
         Json rows = Json::Array();
         for (int level = 1; level <= levels; ++level)
@@ -263,6 +273,9 @@ protected:
     }
 
     Match3RewardManager& rewards = Match3RewardManager::Instance();
+
+private:
+    const std::filesystem::path m_bakedRoot = engine::content::Root();
 };
 
 TEST_F(RewardRows, LevelsBeyondTheTableShareItsLastRowInTheTopBand) {
