@@ -241,18 +241,23 @@ TEST_F(Panels, APreparedPanelIsParkedWithItsPicturesReadAhead) {
     TakeReadingsAhead({engine::Picture::Get("hud/isles_map")});
     const Ref<UIPoolManager> pool = UIPoolManager::Instance();
     TakeParked("Banner");
-    const int before = Parked();
-    pool->Prepare("Banner");
+    // The parked one is the one that the preparation gives: a game left up parks objects of its own meanwhile.
+    const Task<Ref<SceneObject>> prepared = pool->Prepare("Banner");
     Settle();
-    ASSERT_EQ(Parked(), before + 1);
-    const Ref<SceneObject> parked = pool->Object()->Child(before);
+    ASSERT_TRUE(prepared.IsDone());
+    const Ref<SceneObject> parked = prepared.Result();
+    ASSERT_TRUE(parked);
+    EXPECT_EQ(parked->Parent(), pool->Object());
     for (const std::string_view path : {"ui/glow", "ui/rays", "hud/victory_wreath", "hud/victory_ribbon"})
         EXPECT_TRUE(texture(path)->IsReadingAhead()) << path;
     EXPECT_FALSE(texture("hud/isles_map")->IsReadingAhead());
 
-    pool->Prepare("Banner");
+    const Task<Ref<SceneObject>> again = pool->Prepare("Banner");
     Settle();
-    EXPECT_EQ(Parked(), before + 1);
+    EXPECT_EQ(again.Result(), parked);
+    EXPECT_EQ(std::ranges::count_if(pool->Object()->Children(),
+                                    [&](const Ref<SceneObject>& object) { return object->Name() == parked->Name(); }),
+              1);
     ui.ShowUI(Request("Banner"));
     Settle();
     EXPECT_EQ(ui.TryGetUI("Banner")->Object(), parked);
