@@ -8,6 +8,7 @@
 #include "services/cloud/cloud_backup.h"
 #include "support/engine_test.h"
 #include "support/test_host.h"
+#include "support/world_aside.h"
 
 #include <fstream>
 
@@ -18,6 +19,8 @@ namespace {
 class CloudSave : public EngineTest {
 protected:
     CloudSave() {
+        // The cloud's own manager stays awake, where a game left up had made it.
+        ServerManager::Instance()->Object()->SetActive(true);
         TestHost::SignIn();
         SaveUtils::SetString("_playerData", R"({"10":42})");
         // Text that does not compress stands in for the bulk of a garden.
@@ -62,6 +65,9 @@ protected:
         return folder / "backup.gz";
     }
 
+    // A game that an earlier test in this process left up sleeps meanwhile, where its home, once this test's device
+    // had signed in, asked the cloud for its mail and stored the player's tag that came back among the store's keys.
+    const WorldAside aside;
     TestHost device;
     std::string bulk;
 };
