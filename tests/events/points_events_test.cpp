@@ -288,20 +288,28 @@ protected:
         engine::World::Tick(days * 24 * 3600);
     }
 
-    // The harvest of the week of 9 March, running from Monday to Thursday, its intro seen.
-    ActivitySystem_GrapeHarvest& Harvest() {
+    // At home with the events unlocked, on the game's schedule as it stands today, where an earlier test in this
+    // process may have left a schedule of its own, days later.
+    void BootToHomeOnTodaysSchedule() {
         BootToHome();
         DrawnObject::CheatDragonPowerTo(20);
-        // The game's schedule and its runs as they stand today, and the harvest as a start finds it, where an earlier
-        // test in this process may have left a schedule of its own, days later, or the harvest with a configuration.
         EventOpenSystem::Instance().InitEvent();
+    }
+
+    // The harvest of the week of 9 March, running from Monday to Thursday, its intro seen.
+    ActivitySystem_GrapeHarvest& Harvest() {
+        BootToHomeOnTodaysSchedule();
+        // The harvest as a start finds it, where an earlier test in this process may have left it with a
+        // configuration.
         ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
         harvest.HasActivityConfig = false;
         harvest.ActivityConfig = {};
         harvest.ActivityState_ = ActivityState::None;
         harvest.InitSystem();
         EXPECT_TRUE(RunUntil([&] { return harvest.ActivityState_ != ActivityState::Downloading; }));
-        EXPECT_EQ(harvest.ActivityState_, ActivityState::Preview);
+        // Its intro is still to be seen, unless the home, which opens it by itself while its start is read, has shown
+        // it meanwhile: how many frames the reading takes depends on the machine.
+        EXPECT_THAT(harvest.ActivityState_, testing::AnyOf(ActivityState::Preview, ActivityState::Playing));
         harvest.ShowPreviewFinish();
         EXPECT_EQ(harvest.ActivityState_, ActivityState::Playing);
         return harvest;
@@ -420,8 +428,7 @@ TEST_F(PointsEvent, ACountDownLeftOpenAsItsRunEndsSaysNothing) {
 // nothing at the start, and the HUD's tick opens it all the same.
 TEST_F(PointsEvent, ARunThatWarmedUpAtHomeOpensAsItStarts) {
     DeviceClock::Set(DateTimeOffset::Parse("2026-03-16T06:00:00Z"));
-    BootToHome();
-    DrawnObject::CheatDragonPowerTo(20);
+    BootToHomeOnTodaysSchedule();
     ActivitySystem_Mushroom& mushrooms = ActivitySystem_Mushroom::Instance();
     mushrooms.InitSystem();
     EXPECT_TRUE(RunUntil([&] { return mushrooms.ActivityState_ != ActivityState::Downloading; }));
@@ -430,8 +437,10 @@ TEST_F(PointsEvent, ARunThatWarmedUpAtHomeOpensAsItStarts) {
     EXPECT_EQ(mushrooms.currentEventNameID, "mushroom_1");
     EXPECT_FALSE(mushrooms.HasRunStartedSince());
 
+    // The HUD's tick, once a second, may come in the frame of the leap or in one of the next: the frame in which it
+    // opens the run finds its intro still to be seen, which the home may show a few frames later.
     Leap(1);
-    RunFor(2);
+    EXPECT_TRUE(RunUntil([&] { return mushrooms.ActivityState_ != ActivityState::Closed; }, 2));
     EXPECT_EQ(mushrooms.ActivityState_, ActivityState::Preview);
     EXPECT_FALSE(mushrooms.HasRunStartedSince());
 }
