@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/rewards/claimed_rewards.h"
 #include "social/chat/chat_module.h"
 #include "support/engine_test.h"
 #include "support/scratch_content.h"
@@ -11,8 +12,13 @@ protected:
     using Texts = std::vector<std::string>;
 
     // The chat rooms that this test listened to (its own are gone by now) go with it, and so do the chat events still
-    // on their way: the next test in this process starts, as in a process of its own, with no room.
-    ~PlatformTest() override { Qelm::Chat::ChatModuleBase::Forget(); }
+    // on their way: the next test in this process starts, as in a process of its own, with no room. So do the claims
+    // that its device heard and the game did not pay, where a later test's game paid them on its own device and took
+    // the claim's name.
+    ~PlatformTest() override {
+        Qelm::Chat::ChatModuleBase::Forget();
+        ClaimedRewards::Instance().Forget();
+    }
 
     // A callback that adds its label and arguments, joined by blanks, to what was heard. Called after the test has
     // ended, as by a panel that a later test in this process closes, it does nothing.

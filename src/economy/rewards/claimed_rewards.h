@@ -36,6 +36,9 @@ public:
 
     // Claims heard and not yet paid.
     std::size_t WaitingCount() const { return m_waiting.size(); }
+    // Back to the start of a run: the claims heard and not yet paid are dropped, as a run that ends before it may pay
+    // them drops them, and the cloud pushes them again to the next until they are confirmed.
+    void Forget() { m_waiting.clear(); }
 
 private:
     // A push, or a claim whose answer came while the game could not save, with what it pays.
