@@ -13,6 +13,8 @@ class VibrateTest : public EngineTest {
 protected:
     VibrateTest() {
         Game::ShakeOn = true;
+        // Such as the flight of a reward's icons to the HUD of a game left up, whose arrival is felt.
+        PlayOutWhatIsUnderWay();
         engine::Haptics::Played().Subscribe(this, [this](HapticType type) { m_felt.push_back(type); });
     }
 

@@ -11,6 +11,8 @@
 #include "platform/time/server_clock.h"
 #include "platform/time/timer_system.h"
 
+#include <chrono>
+
 EngineTest::EngineTest() : m_contentRoot(engine::content::Root()), m_screen(engine::Screen::Size()) {
     engine::Random::SetSeed(1);
     engine::DeviceClock::Set({2026, 3, 4, 12, 0, 0});
@@ -55,6 +57,12 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
     for (double waited = 0; waited < seconds && !condition(); waited += kFrameSeconds)
         Tick();
     return condition();
+}
+
+void EngineTest::PlayOutWhatIsUnderWay() {
+    const auto start = std::chrono::steady_clock::now();
+    RunFor(2);
+    (void)RunUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(200); }, 2);
 }
 
 void EngineTest::TakeReadingsAhead(const std::vector<Shared<engine::Picture>>& pictures) {

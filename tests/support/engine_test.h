@@ -30,6 +30,11 @@ protected:
     void RunFor(double seconds);
     // False when `seconds` pass first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
+    // Lets what an earlier test in this process left under way play out, such as the flight of a reward's icons to
+    // the HUD of a game left up, which waits a moment of the wall clock for their pictures and then takes about a
+    // second of the game's: a test that counts what comes about in its frames, such as the haptics felt or the random
+    // numbers drawn, then counts only its own.
+    void PlayOutWhatIsUnderWay();
 
     // Takes what an earlier test in this process read ahead of these pictures and left unshown, as a frame that shows
     // them takes it, where it would wait twenty seconds of the game's time: a test of reading ahead then begins with

@@ -1,6 +1,9 @@
 #include "engine/particles/particle_system.h"
 
 #include "support/engine_test.h"
+#include "support/world_aside.h"
+
+#include <optional>
 
 namespace engine {
 namespace {
@@ -14,6 +17,17 @@ protected:
         Templates::AddText(address, "<Template>" + body + "</Template>");
         return Instantiate(address)->GetComponent<ParticleSystem>();
     }
+
+    // What an earlier test in this process left up, such as a game, plays out what it has under way and then sleeps
+    // meanwhile, where its frames and the flight of its rewards' icons drew random numbers of their own among those
+    // that the test of world particles counts.
+    ParticleTest() {
+        PlayOutWhatIsUnderWay();
+        m_aside.emplace();
+    }
+
+private:
+    std::optional<WorldAside> m_aside;
 };
 
 TEST_F(ParticleTest, EmitsItsBurstAndRateAfterTheDelayAndThenStops) {
