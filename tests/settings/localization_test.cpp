@@ -12,8 +12,8 @@ namespace {
 class LocalizationTest : public EngineTest {
 protected:
     void SetUp() override {
-        if (LanguagesMayHaveBeenRead())
-            GTEST_SKIP() << "an earlier test in this process may have read the baked languages, read once a process";
+        if (LanguagesAreShared())
+            GTEST_SKIP() << "another test in this process reads the languages, which are read once a process";
     }
     LocalizationTest() {
         UseScratchContent({

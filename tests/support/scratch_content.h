@@ -41,3 +41,10 @@ inline bool LanguagesMayHaveBeenRead() {
     }
     return false;
 }
+
+// Whether the languages of a test's scratch content would be shared: read once a process, they would be those of an
+// earlier test, or stay in place of the baked ones for the tests after it in this process, whose games would then find
+// none of their terms.
+inline bool LanguagesAreShared() {
+    return LanguagesMayHaveBeenRead() || testing::UnitTest::GetInstance()->test_to_run_count() > 1;
+}

@@ -14,8 +14,8 @@ namespace {
 using LocaleTest = EngineTest;
 
 TEST_F(LocaleTest, WhatALanguageLacksFallsBackToEnglish) {
-    if (LanguagesMayHaveBeenRead())
-        GTEST_SKIP() << "an earlier test in this process may have read the baked languages, read once a process";
+    if (LanguagesAreShared())
+        GTEST_SKIP() << "another test in this process reads the languages, which are read once a process";
     UseScratchContent({{"text/locales.json", R"(["en", "fr", "de", "nl"])"},
                        {"text/en/a.json", R"({"Yes": "yes"})"},
                        {"text/en/b.json", R"({"No": "no"})"},
@@ -42,8 +42,8 @@ TEST_F(LocaleTest, WhatALanguageLacksFallsBackToEnglish) {
 }
 
 TEST_F(LocaleTest, ATermOfSeveralFilesKeepsTheFirstFilesText) {
-    if (LanguagesMayHaveBeenRead())
-        GTEST_SKIP() << "an earlier test in this process may have read the baked languages, read once a process";
+    if (LanguagesAreShared())
+        GTEST_SKIP() << "another test in this process reads the languages, which are read once a process";
     UseScratchContent({{"text/locales.json", R"(["en"])"},
                        {"text/en/a.json", R"({"Zebra": "zebra", "Yes": "yes", "Apple": "apple"})"},
                        {"text/en/b.json", R"({"Yes": "aye", "Bee": "bee", "Empty": ""})"},
@@ -71,8 +71,8 @@ TEST_F(LocaleTest, StartsInTheSystemsLanguageUntilThePlayerChooses) {
 // Chosen while the others are being read ahead, a language is read before those that the thread has not come to, so
 // that the frames after the choice have its texts: last in the list, it was read after all of them.
 TEST_F(LocaleTest, ALanguageChosenWhileTheOthersAreReadAheadIsReadNext) {
-    if (LanguagesMayHaveBeenRead())
-        GTEST_SKIP() << "an earlier test in this process may have read the baked languages, read once a process";
+    if (LanguagesAreShared())
+        GTEST_SKIP() << "another test in this process reads the languages, which are read once a process";
     constexpr int kLanguages = 40;
     std::map<std::string, std::string> files;
     std::vector<std::string> codes;
