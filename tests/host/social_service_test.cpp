@@ -13,6 +13,7 @@
 #include "social/chat/chat_module.h"
 #include "support/loopback_server.h"
 #include "support/platform_test.h"
+#include "support/world_aside.h"
 
 #include <atomic>
 #include <chrono>
@@ -119,6 +120,9 @@ protected:
 
     // What the game heard while it started.
     std::vector<std::string> arrivals;
+    // A game that an earlier test in this process left up sleeps meanwhile, where its home, once this test's device
+    // had signed in, asked the cloud for its mail and the answer was heard among this test's.
+    const WorldAside aside;
 
     cloud::Service Cloud() {
         return cloud::Service(cloud::OpenSqliteStore(device.DataFolder().parent_path() / "cloud" / "cloud.db"));

@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 #include "settings/text/language_manager.h"
 #include "support/scratch_content.h"
+#include "support/world_aside.h"
 #include "ui/framework/material_cache_manager.h"
 #include "ui/framework/mirror_for_right_to_left.h"
 #include "ui/rewards/fly_effects.h"
@@ -150,7 +151,11 @@ TEST_F(Widgets, ANoteSurvivesItsXmlForm) {
               std::tuple("a < b", "x; y", false, Vector2(1.5f, 2)));
 }
 
-using MaterialCache = EngineTest;
+// A game that an earlier test in this process left up sleeps meanwhile, where on the test's scratch content it looked
+// for templates of its own that are not there and logged it among the errors that the test counts.
+class MaterialCache : public EngineTest {
+    const WorldAside m_aside;
+};
 
 TEST_F(MaterialCache, ALoadThatFailedIsTriedAgain) {
     UseScratchContent({{"materials/broken.txt", "no such material"}, {"materials/grey.txt", "grey\n"}});
