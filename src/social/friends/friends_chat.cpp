@@ -24,6 +24,9 @@ using namespace Qelm::Chat;
 namespace {
 
 const StoredLong kLastEnergyRequest{"lastRequestMatch3EnergyDate"};
+// The time of the newest line of the room that the game has heard, so that the lines the room tells again when it opens
+// in a later run are not taken for new ones. An older device has none, and hears the room's lines as new once.
+const StoredLong kNewestChatHeard{"FriendsChat_NewestHeard"};
 
 // Helps that the game was killed before saving are paid from the cloud's push after the restart.
 [[maybe_unused]] const bool kPaysHelps =
@@ -120,11 +123,27 @@ void FriendsSystem::TrySendLevelNotice() {
 
 // --- Hearing the room ---
 
+// What the room tells while the game runs is news; of what it tells again as it opens, only the lines said since the
+// last run, and a request of the player's own that others have helped and that waits to be claimed.
+bool FriendsSystem::IsChatNews(const ChatMsgBase& message) {
+    if (!m_chatHeardBefore)
+        m_chatHeardBefore = kNewestChatHeard.Get();
+    const std::int64_t time = message.sendDate.UtcTicks();
+    if (time > kNewestChatHeard.Get())
+        kNewestChatHeard.Set(time);
+    if (time > *m_chatHeardBefore)
+        return true;
+    const auto* helps = dynamic_cast<const ChatMsg_Helps*>(&message);
+    return helps && helps->CanClaim();
+}
+
 void FriendsSystem::AddOneChatMessageAndShow(const MessagePtr& chatData) {
-    hasNewChatMessage = true;
     const Ref<CommonUISystem> ui = CommonUISystem::Instance();
-    if (ui && ui->mainPanel)
-        ui->mainPanel->ShowOrHideFriendPip(true);
+    if (chatData && IsChatNews(*chatData)) {
+        hasNewChatMessage = true;
+        if (ui && ui->mainPanel)
+            ui->mainPanel->ShowOrHideFriendPip(true);
+    }
     Ref<UIPanelBase> topmost;
     if (UISystem::Instance().IsFirstUI_UGUI("UIPanel_Friends", topmost)) {
         NewChatMessage.Raise(chatData);

@@ -96,6 +96,7 @@ void FriendsSystem::Forget() {
     TotalGiveGiftCountToday = 0;
     LastGiveGiftCountSaveDateTime = {};
     hasNewChatMessage = false;
+    m_chatHeardBefore.reset();
     lastSendDatetimeOffset = {};
     hasLoadClaimedDate = false;
     lastRequestEnergyDate = {};

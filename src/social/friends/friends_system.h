@@ -220,6 +220,10 @@ private:
     void AcceptNextGift(std::vector<std::string> left, std::function<void(const std::string&, bool)> onEach,
                         Action onDone);
 
+    // Whether a line that the room told marks the friends' button.
+    bool IsChatNews(const Qelm::Chat::ChatMsgBase& message);
+
     ChatModule_Friends m_chatModule;
     bool m_acceptingAll = false;
+    std::optional<std::int64_t> m_chatHeardBefore; // the newest line heard before this run
 };
