@@ -147,8 +147,19 @@ void Animate(const Ref<SceneObject>& toast, int row) {
 } // namespace
 
 void Toast::ShowTip(const std::string& textOrLocKey, InfoTextColorID, TextTypeID typeID) {
-    if (!textOrLocKey.empty())
-        Present(typeID == TextTypeID::LocKey ? ScriptLocalization::Get(textOrLocKey) : textOrLocKey, false);
+    if (textOrLocKey.empty())
+        return;
+    std::string text = typeID == TextTypeID::LocKey ? ScriptLocalization::Get(textOrLocKey) : textOrLocKey;
+    if (IsCovered())
+        TellTip(std::move(text));
+    else
+        Present(std::move(text), false);
+}
+
+Task<> Toast::TellTip(std::string text) {
+    co_await WaitUntil([this] { return !IsCovered(); });
+    co_await WaitSeconds(kAfterKeptOffSeconds);
+    co_await Present(std::move(text), false);
 }
 
 void Toast::ShowNews(const std::string& text, const Ref<SceneObject>& about, const Ref<engine::Camera>& camera) {
@@ -167,9 +178,19 @@ void Toast::KeepNewsOffWhileShown(const Ref<SceneObject>& view) {
         m_newsKeptOffBy.push_back(view);
 }
 
+void Toast::KeepOffWhileCovered(const Ref<SceneObject>& cover) {
+    if (cover && std::ranges::find(m_covers, cover) == m_covers.end())
+        m_covers.push_back(cover);
+}
+
+bool Toast::IsCovered() {
+    std::erase_if(m_covers, [](const Ref<SceneObject>& view) { return !view || !view->IsActiveInHierarchy(); });
+    return !m_covers.empty();
+}
+
 bool Toast::NewsIsKeptOff() {
     std::erase_if(m_newsKeptOffBy, [](const Ref<SceneObject>& view) { return !view || !view->IsActiveInHierarchy(); });
-    return !m_newsKeptOffBy.empty();
+    return IsCovered() || !m_newsKeptOffBy.empty();
 }
 
 Task<> Toast::TellNews(std::function<std::string()> words, KeptClear about) {

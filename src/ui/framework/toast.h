@@ -40,6 +40,9 @@ public:
     // darkens the screen, as a lesson does about what it asks for: news stays off the screen while it is active, and
     // what was showing makes way for it and comes again afterwards.
     void KeepNewsOffWhileShown(const Ref<SceneObject>& view);
+    // A cover of the whole screen, such as the loading screen: no toast comes on the screen while it is up. What is
+    // told meanwhile waits until it has gone, and news that was showing makes way and comes again afterwards.
+    void KeepOffWhileCovered(const Ref<SceneObject>& cover);
 
     // A view in the garden that toasts keep clear of while it shows, such as what an elf says, with the camera that
     // shows it. A view without a rectangle transform is kept clear of where its renderer draws. A view of the
@@ -80,6 +83,7 @@ private:
     };
 
     Task<> TellNews(std::function<std::string()> words, KeptClear about);
+    Task<> TellTip(std::string text);
     std::optional<int> ChooseRow(const Ref<SceneObject>& toast, bool isNews);
     // The first row of the middle-outwards order that no toast has taken and that leaves the HUD's controls in sight,
     // as a toast that keeps clear of nothing else takes; none when every such row is taken.
@@ -106,6 +110,7 @@ private:
     bool RowIsFree(int row, float height) const;
     void Take(int row, float height);
     bool NewsIsKeptOff();
+    bool IsCovered();
     std::vector<ViewShown> ViewsToKeepClearOf();
 
     std::set<int> tipCountInShow;
@@ -120,5 +125,6 @@ private:
     std::vector<int> m_newsWaiting;
     int m_nextNewsTicket = 0;
     std::vector<Ref<SceneObject>> m_newsKeptOffBy;
+    std::vector<Ref<SceneObject>> m_covers;
     std::vector<KeptClear> m_keptClearOf;
 };

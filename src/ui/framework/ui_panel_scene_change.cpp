@@ -6,6 +6,7 @@
 #include "settings/audio/audio_manager.h"
 #include "settings/text/script_localization.h"
 #include "ui/framework/pictures_ahead.h"
+#include "ui/framework/toast.h"
 
 using engine::Ease, engine::Tweens;
 
@@ -44,9 +45,15 @@ void UIPanel_SceneChange::EnterScene(UIAction enterCompleteAction, bool ManualCl
     cover.baseText = ScriptLocalization::Get("MonthlyCard/Loading");
     cover.tmp_Loading->SetText(cover.baseText + "...");
     cover.Object()->SetActive(true);
+    cover.KeepNewsOff();
     cover.mainGroup->alpha = 0;
     cover.handleAction = std::move(enterCompleteAction);
     cover.StartEnterAction();
+}
+
+// What is told of behind the cover, such as what the garden gives on the way home, comes once it has gone.
+void UIPanel_SceneChange::KeepNewsOff() {
+    Toast::Instance().KeepOffWhileCovered(Object());
 }
 
 void UIPanel_SceneChange::StartEnterAction() {
@@ -84,6 +91,7 @@ bool UIPanel_SceneChange::RaiseAtOnce() {
         cover.tmp_Loading->SetText(cover.baseText + "...");
     }
     cover.Object()->SetActive(true);
+    cover.KeepNewsOff();
     cover.mainGroup->alpha = 1;
     cover.showSpine = true;
     return true;
@@ -134,8 +142,10 @@ void UIPanel_Loading::OnCreated() {
 void UIPanel_Loading::ShowLoadTransition(const std::string& loadingText) {
     if (std::exchange(m_showLoading, true))
         return;
-    if (LoadTransitionScreen)
+    if (LoadTransitionScreen) {
         LoadTransitionScreen->SetActive(true);
+        Toast::Instance().KeepOffWhileCovered(LoadTransitionScreen);
+    }
     if (LoadTransitionLabel)
         LoadTransitionLabel->SetText(loadingText);
     if (LoadTransitionProgressBar)

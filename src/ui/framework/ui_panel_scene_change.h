@@ -35,6 +35,7 @@ private:
     void OnCreated() override;
     void Update() override;
     void OnSceneLoaded(const std::string& scene);
+    void KeepNewsOff();
 
     static inline Ref<UIPanel_SceneChange> s_instance;
 

@@ -181,6 +181,11 @@ const Arrangement kArrangements[] = {
          Toast::Instance().ShowTip(words.Text(), InfoTextColorID::Blue);
          driver.RunFrames(2);
      }},
+    {"news TEXT", "Tells news, as a discovery does",
+     [](Driver& driver, Words& words) {
+         Toast::Instance().ShowNews(words.Text());
+         driver.RunFrames(2);
+     }},
     {"reward LIST TIP", "Grants rewards such as \"gems,5;Dreamflower_2,3\" with a tip",
      [](Driver& driver, Words& words) {
          std::vector<GiftReward> rewards;
