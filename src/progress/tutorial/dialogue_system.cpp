@@ -15,6 +15,7 @@
 #include "ui/framework/pictures_ahead.h"
 #include "ui/framework/ui_system.h"
 #include "ui/hud/hud_parts.h"
+#include "ui/hud/keep_clear_of_hud.h"
 #include "ui/widgets/image_switchers.h"
 
 using engine::Tweens;
@@ -92,8 +93,11 @@ void UIPanel_Dialogue::OnInitUI() {
         m_restPositions.emplace_back(guide, guide->LocalPosition());
         guide->GetOrAddComponent<engine::CanvasGroup>()->alpha = 0;
     }
-    if (btn_skip)
+    if (btn_skip) {
         btn_skip->Clicked.Subscribe(this, &UIPanel_Dialogue::OnBtnSkipClick);
+        // The garden's signs and words keep clear of it, as they do the HUD's buttons.
+        hud::KeepWordsClearOf(btn_skip->Object());
+    }
     for (const Ref<engine::Button>& button : {_maskCloseBtn, btn_next}) {
         if (!button)
             continue;

@@ -6,6 +6,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/game_time.h"
 #include "fx/components/component_progress_meter.h"
 #include "garden/board/camera_manager.h"
@@ -102,6 +103,22 @@ std::optional<Rect> ScreenRectOf(const std::vector<Ref<engine::Renderer>>& parts
     return total;
 }
 
+// The controls and the views that words in the garden keep clear of, worked out once a frame for all the labels.
+const std::vector<Rect>& RectsKeptClearOf() {
+    static std::vector<Rect> rects;
+    static std::int64_t frame = -1;
+    if (std::exchange(frame, Time::Frame()) != Time::Frame())
+        rects = hud::RectsWordsKeepClearOf();
+    return rects;
+}
+
+// Partly on the screen and partly past its edge, where it would read as words cut short.
+bool IsCutByTheScreensEdge(const Rect& shown) {
+    const Rect screen{0, 0, engine::Screen::Size().x, engine::Screen::Size().y};
+    return shown.Overlaps(screen) &&
+           (shown.x < screen.x || shown.y < screen.y || shown.XMax() > screen.XMax() || shown.YMax() > screen.YMax());
+}
+
 } // namespace
 
 void KeepClearOfHud::Describe(Fields& fields) {
@@ -148,8 +165,9 @@ void KeepClearOfHud::LateUpdate() {
             add(bar.renderers);
     }
     const std::optional<Rect> mine = ScreenRectOf(parts);
-    if (!mine ||
-        std::ranges::none_of(hud::ControlRects(), [&](const Rect& control) { return control.Overlaps(*mine); })) {
+    if (!mine || !(IsCutByTheScreensEdge(*mine) || std::ranges::any_of(RectsKeptClearOf(), [&](const Rect& control) {
+                       return control.Overlaps(*mine);
+                   }))) {
         Reveal();
         return;
     }

@@ -11,8 +11,9 @@ class Renderer;
 }
 
 // Keeps a label that stands in the garden, such as a fog's sign with its progress bar, out of the HUD's way: while any
-// part of it would be drawn under one of the HUD's controls, it is not drawn at all, and it shows again once the view
-// has moved it clear. Whatever else hides or shows its parts is left alone.
+// part of it would be drawn under one of the HUD's controls, or under a view that words in the garden keep clear of,
+// or past the edge of the screen, cut short, it is not drawn at all, and it shows again once the view has moved it
+// clear. Whatever else hides or shows its parts is left alone.
 class KeepClearOfHud : public Component {
 public:
     void Describe(Fields& fields) override;
