@@ -334,9 +334,16 @@ Task<Toast::Ending> Toast::Present(std::string text, bool isNews, bool mayMakeWa
 // leaves the HUD's controls in sight and within reach, such as the buttons along the bottom of the garden, in rows
 // clear of them; only where the screen has none does it take the row that hides least of them too.
 std::optional<int> Toast::ChooseRow(const Ref<SceneObject>& toast, bool isNews) {
-    std::vector<Rect> kept, toldOf;
-    for (const ViewShown& shown : ViewsToKeepClearOf())
-        (shown.toldOf ? toldOf : kept).push_back(shown.rect);
+    std::vector<Rect> kept, toldOf, whereItCan;
+    for (const ViewShown& shown : ViewsToKeepClearOf()) {
+        if (shown.whereItCan) {
+            // An upright screen has rows to spare above and below the garden: there news waits for a row clear of it.
+            if (isNews)
+                (engine::Screen::IsUpright() ? kept : whereItCan).push_back(shown.rect);
+        } else {
+            (shown.toldOf ? toldOf : kept).push_back(shown.rect);
+        }
+    }
     const std::vector<Rect> words = WordsOfTopPanel();
     const std::vector<Rect>& controls = hud::ControlRects();
     if (!isNews && kept.empty() && toldOf.empty() && words.empty()) {
@@ -355,7 +362,7 @@ std::optional<int> Toast::ChooseRow(const Ref<SceneObject>& toast, bool isNews) 
                 anyInSight = true;
                 return Covered{AreaCovered(kept, life) + AreaCovered(words, RectAtRest(toast, at)) +
                                    AreaCovered(controls, life),
-                               AreaCovered(toldOf, life)};
+                               AreaCovered(toldOf, life), AreaCovered(whereItCan, life)};
             },
             height, isNews);
         if (row || (isNews && anyInSight))
@@ -387,6 +394,11 @@ void Toast::KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>&
         m_keptClearOf.push_back({view, camera});
 }
 
+void Toast::KeepClearWhereItCan(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera) {
+    if (view && (camera || view->GetComponent<engine::RectTransform>()))
+        m_keptClearOf.push_back({view, camera, false, true});
+}
+
 void Toast::StopKeepingClearOf(const Ref<SceneObject>& view) {
     std::erase_if(m_keptClearOf, [&view](const KeptClear& kept) { return kept.view == view; });
 }
@@ -395,7 +407,7 @@ std::vector<Toast::ViewShown> Toast::ViewsToKeepClearOf() {
     std::erase_if(m_keptClearOf, [](const KeptClear& kept) { return !kept.view || !kept.view->IsActiveInHierarchy(); });
     std::vector<ViewShown> shown;
     for (KeptClear& kept : m_keptClearOf) {
-        const auto& [view, camera, toldOf, structure, transform, renderer] = kept;
+        const auto& [view, camera, toldOf, whereItCan, structure, transform, renderer] = kept;
         if (structure != view->TreeStructureVersion() || (transform ? !transform : !renderer)) {
             kept.structure = view->TreeStructureVersion();
             // A label in the garden has a rectangle of no size, which its words overrun: what it draws tells where.
@@ -405,7 +417,7 @@ std::vector<Toast::ViewShown> Toast::ViewsToKeepClearOf() {
         }
         if (!camera) {
             if (transform)
-                shown.push_back({view, transform->ScreenRect(), toldOf});
+                shown.push_back({view, transform->ScreenRect(), toldOf, whereItCan});
             continue;
         }
         std::array<Vector3, 4> corners;
@@ -424,7 +436,7 @@ std::vector<Toast::ViewShown> Toast::ViewsToKeepClearOf() {
             min = glm::min(min, point);
             max = glm::max(max, point);
         }
-        shown.push_back({view, Rect::FromMinMax(min, max), toldOf});
+        shown.push_back({view, Rect::FromMinMax(min, max), toldOf, whereItCan});
     }
     return shown;
 }
@@ -444,7 +456,7 @@ bool Toast::LiesOverAView(const Ref<SceneObject>& toast, int row, const std::vec
         return false;
     const Rect life = RectOverLife(toast, row);
     return std::ranges::any_of(ViewsToKeepClearOf(), [&](const ViewShown& shown) {
-        return !shown.toldOf && std::ranges::find(placedOver, shown.view) == placedOver.end() &&
+        return !shown.toldOf && !shown.whereItCan && std::ranges::find(placedOver, shown.view) == placedOver.end() &&
                shown.rect.Overlaps(life);
     });
 }
@@ -480,8 +492,11 @@ std::optional<int> Toast::TakeRow(const std::function<std::optional<Covered>(int
                                   bool waitForClear) {
     std::optional<int> least;
     bool clearButTaken = false;
-    Covered leastCovered{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Covered leastCovered{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::max()};
     for (int distance = 0; distance <= kRowsEachWay; ++distance) {
+        // Of the two rows as far from the middle, the one that leaves in sight what is left in sight where it can.
+        std::optional<int> clear;
         for (const int side : {1, -1}) {
             if (distance == 0 && side < 0)
                 continue; // the middle row once
@@ -494,13 +509,21 @@ std::optional<int> Toast::TakeRow(const std::function<std::optional<Covered>(int
                 continue;
             }
             if (covered->kept <= 0 && covered->toldOf <= 0) {
-                Take(row, height);
-                return row;
+                if (covered->whereItCan <= 0) {
+                    clear = row;
+                    break;
+                }
+                if (!clear)
+                    clear = row;
             }
-            if (std::pair(covered->kept, covered->toldOf) < std::pair(leastCovered.kept, leastCovered.toldOf)) {
+            if (*covered < leastCovered) {
                 least = row;
                 leastCovered = *covered;
             }
+        }
+        if (clear) {
+            Take(*clear, height);
+            return *clear;
         }
     }
     if (waitForClear && clearButTaken && !(least && leastCovered.kept <= 0))

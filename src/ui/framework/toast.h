@@ -14,6 +14,7 @@ class Renderer;
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 enum class TextTypeID { Text, LocKey };
 
@@ -48,6 +49,11 @@ public:
     // shows it. A view without a rectangle transform is kept clear of where its renderer draws. A view of the
     // interface, such as what a guide says, has its rectangle on the screen already and is given no camera.
     void KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera);
+    // A view in the garden that news leaves in sight only where that costs nothing else, such as a fog's goal: of two
+    // rows as far from the middle that leave in sight all that news must and all that it tells of, it takes the one
+    // clear of such a view; it never goes further for one, waits for one or makes way for such a view. On an upright
+    // screen, which has rows to spare above and below the garden, news leaves it in sight as it does what it must.
+    void KeepClearWhereItCan(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera);
     void StopKeepingClearOf(const Ref<SceneObject>& view);
 
     // Takes the first free row from the middle outwards, above before below: 0, 1, -1, 2, -2 ...; when none is free,
@@ -68,6 +74,8 @@ private:
         // What a piece of news tells of, which news keeps clear of as it takes a row where the screen has room, but
         // makes no way for.
         bool toldOf = false;
+        // Left in sight only where that costs nothing else.
+        bool whereItCan = false;
         // What its rectangle is measured by, found again only once the view's tree has changed: every toast of a
         // crowd of news looks for them in each view every tenth of a second.
         std::uint64_t structure = 0;
@@ -80,6 +88,7 @@ private:
         Ref<SceneObject> view;
         Rect rect;
         bool toldOf = false;
+        bool whereItCan = false;
     };
 
     Task<> TellNews(std::function<std::string()> words, KeptClear about);
@@ -94,10 +103,16 @@ private:
     struct Covered {
         float kept = 0;
         float toldOf = 0;
+        float whereItCan = 0; // of what it leaves in sight only where that costs nothing else
+
+        bool operator<(const Covered& other) const {
+            return std::tuple(kept, toldOf, whereItCan) < std::tuple(other.kept, other.toldOf, other.whereItCan);
+        }
     };
     // Among the rows for which `covers` tells how much the toast would hide, with no toast in them or beside them but
-    // those that rise with it: the first that hides nothing, or else the one that hides least of what it must leave in
-    // sight, and then of what news tells of; none when it tells of none such, as of rows off the screen, and,
+    // those that rise with it: the first that hides nothing (of two as far from the middle, the one that also leaves in
+    // sight what is left in sight where it can), or else the one that hides least of what it must leave in sight, then
+    // of what news tells of and then of the rest; none when it tells of none such, as of rows off the screen, and,
     // with `waitForClear`, while a row that would hide nothing that it must leave in sight is taken and no free one
     // is. `height` is the toast's own, in the units of rows.
     std::optional<int> TakeRow(const std::function<std::optional<Covered>(int row)>& covers, float height,

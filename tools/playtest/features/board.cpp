@@ -5,6 +5,7 @@
 #include "core/globals/globals.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
@@ -229,6 +230,33 @@ Json LabelsUnderHud() {
     }
     return Json(labels);
 }
+
+// The labels drawn in the garden, by their texts, that a toast on the screen lies over.
+Json LabelsUnderToasts() {
+    std::vector<std::string> labels;
+    const Ref<engine::Camera> camera = CameraManager::Instance() ? CameraManager::Camera() : engine::Camera::Main();
+    const Ref<SceneObject> layer = UISystem::Instance().ugui_mostTopTran();
+    if (!camera || !layer)
+        return Json(labels);
+    std::vector<Rect> toasts;
+    for (const Ref<SceneObject>& toast : layer->Children()) {
+        if (toast->IsActive() && toast->Name() == "FloatingTextPro_InfoNormal_Tip")
+            if (const Ref<engine::Image> back = toast->GetComponentInChildren<engine::Image>())
+                toasts.push_back(back->GetRectTransform()->ScreenRect());
+    }
+    for (const Ref<engine::Text>& text : engine::World::FindComponents<engine::Text>()) {
+        if (!text->IsEnabled() || text->GetText().empty() || !InGarden(text->Object()))
+            continue;
+        const Rect shown = OnScreenRect(*camera, *text->Object(), text->LocalRect());
+        if (std::ranges::any_of(toasts, [&](const Rect& toast) { return toast.Overlaps(shown); }))
+            labels.push_back(text->GetText());
+    }
+    return Json(labels);
+}
+
+const State kLabelsUnderToasts("labels_under_toasts",
+                               "The garden's labels, by their texts, that a toast on the screen lies over",
+                               LabelsUnderToasts);
 
 const State
     kLabelsUnderHud("labels_under_hud",

@@ -242,7 +242,7 @@ void Component_FogArea::UpdateIconAndTextColor() {
     if (TweenPulser)
         TweenPulser->SetEnabled(complete);
     if (!complete)
-        return;
+        return KeepNewsClearOfGoal();
     // News, such as that of the elf whose power cleared the way, leaves the call to tap the fog to be read, and news
     // already shown over it makes way.
     if (TapToUnlockToggler) {
@@ -282,7 +282,16 @@ void Component_FogArea::EnableFogAreaVisibility() {
     } else {
         m_drawnObject->AttachProgressBar("WorldUI_Slider_Fog", false, kProgressBarOffset);
         UpdateProgressBar();
+        KeepNewsClearOfGoal();
     }
+}
+
+// News, such as that of the first elf hatched, leaves the words of the goal to be read where that costs nothing else.
+void Component_FogArea::KeepNewsClearOfGoal() {
+    if (!TextObjectToggler)
+        return;
+    Toast::Instance().StopKeepingClearOf(TextObjectToggler);
+    Toast::Instance().KeepClearWhereItCan(TextObjectToggler, CameraManager::Camera());
 }
 
 void Component_FogArea::DisableFogAreaVisibility() {

@@ -84,6 +84,7 @@ private:
     bool Pulses() const;
     bool SeesFreeLand() const;
     void UpdateIconAndTextColor();
+    void KeepNewsClearOfGoal();
     void UpdateProgressBar();
     void DropProgressBar();
 
