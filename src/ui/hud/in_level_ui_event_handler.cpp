@@ -6,6 +6,8 @@
 #include "economy/premium_shop_system.h"
 #include "economy/rewards/reward_pack_system.h"
 #include "economy/uber_shop_system.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/screen_fit.h"
 #include "engine/render/sprite.h"
 #include "engine/values/values.h"
 #include "game/consts.h"
@@ -52,6 +54,10 @@ namespace {
 const StoredText kLastLoginDateKey{"LastLoginDate"};
 constexpr int kMostPowerWithoutFriends = 7;
 constexpr int kLevelsWithMergeTip = 3;
+// How long the garden's name waits at most for the events' buttons to take their places, and how many frames they
+// stand still before it comes.
+constexpr float kMostBannerWaitSeconds = 1.5f;
+constexpr int kStillFramesForBanner = 4;
 
 void ShowRestoreButton(bool shown) {
     if (const auto panel = MainPanel())
@@ -95,7 +101,11 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
             UISystem::Instance().OpenUIPanel(ModalDialogDefinition::Create("UIPanel_EditProfile"));
 
         step = "banner and clock";
-        ShowOpeningBanner(level);
+        _eventsStarted = false;
+        if (atHome || Game::InAnEventArea())
+            StartRoutine(ShowOpeningBannerOnceInPlace(level));
+        else
+            ShowOpeningBanner(level);
         if (const auto& book = MainPanel()->Obj_DragonBookButton; book && book->IsActive())
             DragonBookPip::ForceUpdatePIPCount();
         StartClockOrMusic();
@@ -113,11 +123,45 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
 
         step = "events and tutorial";
         StartEventsOrFirstTutorial();
+        _eventsStarted = true;
         StartAutomaticPanels(atHome);
         RegisterLoginDay();
     } catch (const std::exception& error) {
         ReportSetUpFailure(step, error);
     }
+}
+
+// The garden's name takes its place once. On an upright screen it keeps clear of the column of the events' buttons,
+// which come as each event is ready, a few frames after the home or an event's map has opened, and glide to their
+// places: it waits until the events have begun and the column has stood still a moment, where it came in above the
+// first buttons and dropped below each that came after. Elsewhere no event shows a button, and it comes at once.
+Routine InLevel_UIEventHandler::ShowOpeningBannerOnceInPlace(Shared<LevelData> level) {
+    Ref<SceneObject> column;
+    if (const auto panel = MainPanel(); panel && panel->t_HeadlineGeneric)
+        if (const Ref<SceneObject> ribbon = panel->t_HeadlineGeneric->Object()->Parent())
+            if (const auto clear = ribbon->GetComponent<engine::ShrinkClearOf>())
+                column = clear->beside;
+    const auto places = [&column] {
+        std::vector<Vector2> places;
+        if (column) {
+            for (const Ref<SceneObject>& child : column->Children()) {
+                if (const Ref<engine::RectTransform> rect = engine::RectTransform::Of(child); rect && child->IsActive())
+                    places.push_back(rect->AnchoredPosition());
+            }
+        }
+        return places;
+    };
+    std::vector<Vector2> last = places();
+    int still = 0;
+    for (float waited = 0; waited < kMostBannerWaitSeconds && (!_eventsStarted || still < kStillFramesForBanner);
+         waited += Time::Delta()) {
+        co_await WaitFrame();
+        std::vector<Vector2> now = places();
+        still = now == last ? still + 1 : 0;
+        last = std::move(now);
+    }
+    if (Game::CurrentLevelData() == level)
+        ShowOpeningBanner(level);
 }
 
 void InLevel_UIEventHandler::ShowOpeningBanner(const Shared<LevelData>& level) {

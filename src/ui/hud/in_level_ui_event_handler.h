@@ -145,6 +145,7 @@ private:
     void OnDestroyed() override;
 
     void ShowOpeningBanner(const Shared<LevelData>& level);
+    Routine ShowOpeningBannerOnceInPlace(Shared<LevelData> level);
     void StartClockOrMusic();
     Task<> CreateProgressBarPool(bool atHome);
     Task<> SpawnScenery();
@@ -165,6 +166,7 @@ private:
     Ref<SceneObject> LevelBgTF;
     Ref<engine::Sprite> LevelBgSpriteRender;
     bool _isChallengeLevel = false;
+    bool _eventsStarted = false; // in the level-ready sequence, once the events have begun
     bool chatRoomListened = false;
     std::vector<Shared<Goal>> m_owedRewards;
 };
