@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// A member more that spills onto a sixth line of the cache would cost the crowded garden's twenty thousand objects
+// a megabyte.
+static_assert(sizeof(SceneObject) == 5 * 64);
+
 int Layers::Of(std::string_view name) {
     static std::array<std::string, 32> names{"Default", "", "", "", "", "UI"};
     auto found = std::ranges::find(names, name);
@@ -58,7 +62,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::KeepAcrossScenes() {
     SetParent(nullptr);
-    m_scene.clear();
+    m_scene = &kNoText;
 }
 
 Ref<SceneObject> SceneObject::Root() const {
@@ -267,8 +271,13 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 void SceneObject::Link(SceneObject* parent) {
     m_parent = parent && !parent->m_tearingDown ? parent : nullptr;
     m_isSceneRoot = !m_parent;
-    if (m_isSceneRoot)
-        m_scene = World::ActiveScene();
+    if (m_isSceneRoot) {
+        // The scene stays the same for thousands of roots in a row.
+        static const std::string* last = &kNoText;
+        if (*last != World::ActiveScene())
+            last = &SharedText(World::ActiveScene());
+        m_scene = last;
+    }
     Siblings().push_back(this);
     MarkMatrixStale();
     Restructured();

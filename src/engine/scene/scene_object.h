@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/cached_cast.h"
+#include "engine/core/shared_text.h"
 #include "engine/math/vector.h"
 #include "engine/scene/destroyable.h"
 #include "engine/scene/game_time.h"
@@ -38,8 +39,8 @@ public:
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
-    const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    const std::string& Tag() const { return *m_tag; }
+    void SetTag(std::string_view tag) { m_tag = &SharedText(tag); }
     int Layer() const { return m_layer; }
     void SetLayer(int layer);
     void SetLayerRecursively(int layer);
@@ -312,23 +313,26 @@ private:
     static inline std::vector<SceneObject*> s_awaitedSeen;
     static inline bool s_awaitedGone = false;
 
+    // What is read only now and then comes first, on two lines of the processor's cache. The tag and the scene point to
+    // texts kept once for the whole run, as objects have only a few of them, so that all of an object fits in five.
     std::string m_name;
-    std::string m_tag;
-    std::string m_scene; // of a root: the scene that it goes with, or none
+    const std::string* m_tag = &kNoText;
     bool m_active = true;
     bool m_activeInHierarchy = false;
     bool m_isTemplate = false;
     bool m_isSceneRoot = false;
     std::vector<Component*> m_components;
-    uint64_t m_ownStructure = 0;  // the count at its own last change of structure
-    uint64_t m_treeStructure = 0; // at the last of it or of any below it
 
     // The local placement, the matrix made from it, and what the walks over many objects read beside the matrix
     // (culling, and marking matrices out of date) each lie on a line of the processor's cache of their own, so that
     // such a walk costs one or two reads of memory for each object, and three for one whose matrix it makes anew.
+    // The rest of the placement's line holds what changes of structure write, which those walks never read.
     alignas(64) Vector3 m_localPosition{0};
     Quaternion m_localRotation{1, 0, 0, 0};
     Vector3 m_localScale{1};
+    uint64_t m_ownStructure = 0;           // the count at its own last change of structure
+    uint64_t m_treeStructure = 0;          // at the last of it or of any below it
+    const std::string* m_scene = &kNoText; // of a root: the scene that it goes with, or none
     alignas(64) mutable Matrix4 m_worldMatrix{1};
     mutable uint32_t m_placementVersion = 0;
     mutable bool m_matrixStale = true;

@@ -176,7 +176,7 @@ int TreeBuilder::RaiseOwn(const Blueprint& blueprint, SceneObject& object) {
 void TreeBuilder::ReadProperties(const FieldValue& properties, SceneObject& object) {
     Fields fields;
     fields.Add("active", object.m_active);
-    fields.Add("tag", object.m_tag);
+    fields.Shorthand("tag", [&](std::string_view tag) { object.SetTag(tag); });
     fields.Add("position", object.m_localPosition);
     fields.Shorthand("layer", [&](std::string_view name) { object.m_layer = Layers::Of(name); });
     fields.Shorthand("scale", [&](std::string_view text) {

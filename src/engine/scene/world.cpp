@@ -162,7 +162,7 @@ void World::OpenScene(const std::string& address, SceneMode mode, size_t& share)
     for (const Ref<SceneObject>& root : roots) {
         root->Unlink();
         root->Link(nullptr);
-        root->m_scene = name;
+        root->m_scene = &SharedText(name);
         root->SpreadActivity(components);
     }
     DestroyNow(holder);
@@ -194,7 +194,7 @@ World::Leaving& World::Going() {
 void World::StartLeaving(Leaving& leaving, size_t& share) {
     std::vector<Ref<SceneObject>> going;
     for (SceneObject* root : SceneObject::Roots()) {
-        if (root->m_isSceneRoot && std::ranges::find(leaving.scenes, root->m_scene) != leaving.scenes.end())
+        if (root->m_isSceneRoot && std::ranges::find(leaving.scenes, *root->m_scene) != leaving.scenes.end())
             going.emplace_back(root);
     }
     // They stand in the roots' order.
