@@ -10,6 +10,8 @@ Tracked::~Tracked() {
     Lifeline::Release(m_line);
 }
 
+static_assert(sizeof(Lifeline) == 24);
+
 Lifeline* Tracked::CreateLine() const {
     static uint64_t lastId = 0;
     m_line = new Lifeline{const_cast<Tracked*>(this), ++lastId};

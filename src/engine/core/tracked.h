@@ -7,12 +7,13 @@ namespace engine {
 
 class Tracked;
 
-// What an object shares with its handles. It outlives the object for as long as a handle remains.
+// What an object shares with its handles. It outlives the object for as long as a handle remains. Every object and
+// component has one, so it is kept to the smallest block that the allocator hands out for three words.
 struct Lifeline {
-    Tracked* object; // null once the memory is gone
-    uint64_t id;     // counts up, so that nothing need be ordered by address
+    Tracked* object;  // null once the memory is gone
+    uint64_t id : 63; // counts up, so that nothing need be ordered by address
+    bool alive : 1 = true;
     uint32_t holders = 1;
-    bool alive = true;
     // The running tweens that name the object as their target, kept by the tweens, so that asking whether one object
     // is tweening needs no search in a crowd.
     uint32_t tweens = 0;
