@@ -253,6 +253,16 @@ void Component_ObjectInfoBar::SetArrows(bool expanded) const {
     img_ArrowDown->SetActive(expanded);
 }
 
+std::optional<Rect> Component_ObjectInfoBar::StandingRect() const {
+    if (!Object()->IsActiveInHierarchy() || !containerRoot || !ChooseContainer ||
+        !ChooseContainer->IsActiveInHierarchy())
+        return std::nullopt;
+    const Rect standing = containerRoot->ScreenRect();
+    if (standing.YMax() <= 0)
+        return std::nullopt;
+    return standing;
+}
+
 void Component_ObjectInfoBar::SetTransformOffset(int offset) {
     Object()->SetLocalPosition({static_cast<float>(offset), Object()->LocalPosition().y, 0});
 }

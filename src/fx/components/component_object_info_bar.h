@@ -2,6 +2,8 @@
 
 #include "engine/prelude.h"
 
+#include <optional>
+
 namespace engine {
 class Button;
 class RectTransform;
@@ -35,6 +37,9 @@ public:
     void ShowTween();
     void HideTween();
     void SetTransformOffset(int offset);
+    // Where the bar stands on the screen while it shows risen, or partly so as it slides; none while it is gone or
+    // folded away below the screen's foot.
+    std::optional<Rect> StandingRect() const;
 
     Ref<DrawnObject> m_activeInfoObject;
     Ref<engine::Button> btn_Sell;
