@@ -58,6 +58,7 @@ TEST(LoadRows, TheFeaturesStartInTheStepsAndOrderOfTheLoad) {
                         {Reload, 8, 20},  // the daily trade's deals and quest pool, read ahead
                         {Reload, 9, 10},  // the daily goals, with the levels
                         {Reload, 10, 10}, // the battle pass, with the creatures
+                        {Reload, 12, 0},  // the player's restored profile, before the home tells the friends
                         {Reload, 12, 10}, // the advert chest of the chest room
                         {Reload, 20, 10}, // the daily trade
                         {Reload, 20, 15}, // the lifetime cards of the gem shop

@@ -7,6 +7,7 @@
 #include "engine/values/numbers.h"
 #include "engine/values/random.h"
 #include "game/consts.h"
+#include "game/load_rows.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/firebase/firebase_system.h"
 #include "progress/achievements/google_achievement_manager.h"
@@ -79,6 +80,37 @@ Shared<QzUserModel::Player> MakeUser() {
     return user;
 }
 
+// The profile of the user's save record onto `user`, whose id and gift and invite counters, which the record does not
+// hold, stay. False when there is no record.
+bool TakeSavedProfile(QzUserModel::Player& user) {
+    const auto record = QzSaveLoad::LoadUserModalPlayer();
+    if (!record)
+        return false;
+    user.ProfilePicUrl = record->ProfilePicUrl;
+    user.Name = record->Name;
+    user.SetCampName(record->CampName);
+    user.Tag = record->Tag;
+    user.DragonPower = record->DragonPower;
+    user.DragonsDiscovered = record->DragonsDiscovered;
+    user.Score = record->Score;
+    user.StarCount = record->StarCount;
+    user.BestLevelId = record->BestLevelId;
+    user.QuillmarkId = record->QuillmarkId;
+    user.Disabled = record->Disabled;
+    user.GuildId = record->GuildId;
+    user.GuildRole = record->GuildRole;
+    if (!record->m_googleAchieveMonsterNumber.empty())
+        user.GoogleAchieveMonsterNumber = record->m_googleAchieveMonsterNumber;
+    return true;
+}
+
+// Early in the reload of a restored save, before the home tells the cloud who the player is.
+[[maybe_unused]] const bool kReloadRow =
+    load_rows::Add({load_rows::Sequence::Reload, load_rows::kChestRoomStep, 0, [] {
+                        if (const auto service = QzServices::GetFriendService().As<QzNakamaFriendService>())
+                            service->TakeRestoredProfile();
+                    }});
+
 } // namespace
 
 // --- The user and its cache ---
@@ -150,7 +182,14 @@ Shared<QzUserModel::Player> QzNakamaFriendService::LoadOrMakeUser() {
                 return user;
         }
     }
-    return MakeUser();
+    auto user = MakeUser();
+    TakeSavedProfile(*user);
+    return user;
+}
+
+void QzNakamaFriendService::TakeRestoredProfile() {
+    if (_myUser && TakeSavedProfile(*_myUser))
+        SaveLocal();
 }
 
 QzNakamaFriendService::QzNakamaFriendService() {

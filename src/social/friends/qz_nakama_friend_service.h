@@ -139,7 +139,12 @@ public:
     // Into the preference cache and the user's save record.
     void SaveLocal();
 
-    // The user of the cache, or a new one.
+    // A restored save's profile over the user held, once the store holds the backup: the camp that the player named and
+    // pictured goes on, and the friends are not told this device's defaults in its place.
+    void TakeRestoredProfile();
+
+    // The user of the cache, or a new one, with the profile of the user's save record when there is one: a store that
+    // a backup was restored into has that record and no cache.
     static Shared<QzUserModel::Player> LoadOrMakeUser();
     static engine::Json UserToJson(const QzUserModel::Player& user);
     static Shared<QzUserModel::Player> UserFromJson(const engine::Json& json);

@@ -2,7 +2,9 @@
 
 #include "engine/system/preferences.h"
 #include "game/qz_player.h"
+#include "platform/storage/save_utils.h"
 #include "services/module/qz_services.h"
+#include "services/save/qz_save_load.h"
 #include "social/friends/friends_data.h"
 #include "social/friends/qz_nakama_friend_service.h"
 #include "support/platform_test.h"
@@ -41,6 +43,42 @@ TEST_F(FriendServiceTest, AFirstStartMakesAUserAndLaterStartsReadItBack) {
     bool refused = false;
     again.SetProfileInfo("X", "Y", "Z", [] { FAIL(); }, [&] { refused = true; });
     EXPECT_TRUE(refused);
+}
+
+// A backup restored on another device brings the profile record, and the device keeps the cache of its own new user:
+// the camp goes on as the player made it, in the game that restored it and when it starts again, with the device's id.
+TEST_F(FriendServiceTest, ARestoredProfileIsTakenOverTheDefaultsOfTheDevice) {
+    QzNakamaFriendService ann;
+    ann.SetProfileInfo("Ann's Meadow", "Profile_picture_3", "frame2", {}, {});
+    const std::string record = SaveUtils::GetString(QzSaveLoad::UserModalPlayer);
+    ASSERT_FALSE(record.empty());
+    const auto newDevice = [] {
+        SaveUtils::DeleteAll();
+        engine::Preferences::DeleteAll();
+    };
+
+    newDevice();
+    QzNakamaFriendService device;
+    const std::string deviceId = device.GetMyUserModel()->Id;
+    const std::string deviceCamp = device.GetMyUserModel()->CampName();
+    ASSERT_NE(deviceCamp, "Ann's Meadow");
+    device.TakeRestoredProfile();
+    EXPECT_EQ(device.GetMyUserModel()->CampName(), deviceCamp) << "without a restored record nothing changes";
+
+    SaveUtils::DeleteAll();
+    SaveUtils::SetString(QzSaveLoad::UserModalPlayer, record);
+    device.TakeRestoredProfile();
+    const auto me = device.GetMyUserModel();
+    EXPECT_EQ(std::tie(me->Id, me->ProfilePicUrl, me->QuillmarkId),
+              std::make_tuple(deviceId, std::string("Profile_picture_3"), std::string("frame2")));
+    EXPECT_EQ(QzNakamaFriendService().GetMyUserModel()->CampName(), "Ann's Meadow");
+
+    newDevice();
+    SaveUtils::SetString(QzSaveLoad::UserModalPlayer, record);
+    const auto restarted = QzNakamaFriendService().GetMyUserModel();
+    EXPECT_EQ(std::tie(restarted->ProfilePicUrl, restarted->QuillmarkId),
+              std::make_tuple(std::string("Profile_picture_3"), std::string("frame2")));
+    EXPECT_EQ(restarted->CampName(), "Ann's Meadow");
 }
 
 TEST_F(FriendServiceTest, GiftsLeftFollowTheRecipientsAndTheirPeriod) {
