@@ -1,6 +1,10 @@
 #include "services/cloud/cloud_backup.h"
 
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
 #include "platform/storage/save_utils.h"
+
+#include <set>
 
 namespace {
 
@@ -8,6 +12,9 @@ using RawType = CloudBackup::RawType;
 
 constexpr const char* kRawKeysMember = "__raw_keys";
 constexpr const char* kFieldsMember = "__fields";
+// The keys of the isles' records that the backup carries beside the fixed list; a reader that does not know the member
+// passes over it and over the records it names.
+constexpr const char* kIsleRecordsMember = "__isle_records";
 
 // Null for an empty text and an int of 0, which are left out.
 Json StoredValue(const std::string& key, RawType type) {
@@ -43,6 +50,23 @@ void Require(bool condition, const std::string& fault) {
     }
 }
 
+// The save and statistics records of the isles of the level table, which hold their stars and the levels they unlocked.
+std::vector<std::string> IsleRecordKeys() {
+    const std::vector<std::string> records = CloudBackup::SaveKeys();
+    std::vector<std::string> keys;
+    for (const auto& [id, row] : LevelDataManager::LevelData_) {
+        if (!row || !row->IsPassLevel()) {
+            continue;
+        }
+        for (std::string key : {id, QzSaveLoad::GetLevelStatsFileName(id)}) {
+            if (!CloudBackup::RawKeyTypes().Find(key) && std::ranges::find(records, key) == records.end()) {
+                keys.push_back(std::move(key));
+            }
+        }
+    }
+    return keys;
+}
+
 } // namespace
 
 const engine::OrderedMap<std::string, RawType>& CloudBackup::RawKeyTypes() {
@@ -67,6 +91,16 @@ std::string CloudBackup::BuildText() {
     }
     backup.Set(kRawKeysMember, written);
     backup.Set(kFieldsMember, SaveKeys());
+    std::vector<std::string> isleRecords;
+    for (const std::string& key : IsleRecordKeys()) {
+        if (std::string text = SaveUtils::GetString(key); !text.empty()) {
+            backup.Set(key, std::move(text));
+            isleRecords.push_back(key);
+        }
+    }
+    if (!isleRecords.empty()) {
+        backup.Set(kIsleRecordsMember, isleRecords);
+    }
     return QzSaveLoad::BuildSaveData(backup, SaveKeys());
 }
 
@@ -85,6 +119,24 @@ CloudBackup::Parts CloudBackup::TakeApart(const std::string& text) {
 CloudBackup::CloudBackup(const Parts& parts) {
     MakeRecords(parts);
     ReadRawKeys(parts.document);
+    ReadIsleRecords(parts.document);
+}
+
+// A backup of a game that did not carry them has none, and an isle record that is not a stored record is left out, its
+// isle starting afresh as it would without it.
+void CloudBackup::ReadIsleRecords(const Json& backup) {
+    const std::vector<std::string> known = IsleRecordKeys();
+    const std::set<std::string> isleKeys(known.begin(), known.end());
+    for (const Json& entry : backup[kIsleRecordsMember].Items()) {
+        const std::string key = entry.IsString() ? entry.AsString() : std::string();
+        const Json& member = backup[key];
+        const bool stored = member.IsString() && Json::TryParse(member.AsString()).value_or(Json()).IsObject();
+        if (isleKeys.contains(key) && stored) {
+            m_isleRecords.Set(key, member.AsString());
+        } else {
+            Log::Warning("The backup's isle record '{}' is left out", key);
+        }
+    }
 }
 
 void CloudBackup::MakeRecords(const Parts& parts) {
@@ -129,6 +181,9 @@ void CloudBackup::ReplaceStore(const std::function<void(bool)>& callback) const 
     SaveUtils::DeleteAll();
     for (const auto& [key, value] : m_rawValues) {
         std::visit(StoreUnder{key}, value);
+    }
+    for (const auto& [key, text] : m_isleRecords) {
+        SaveUtils::SetString(key, text);
     }
     QzSaveLoad::SaveAllSyncObjects(m_records, callback);
 }

@@ -7,7 +7,8 @@
 #include <variant>
 #include <vector>
 
-// The whole game as one JSON object: the small keys of the key-value store, and the stored text of the save records.
+// The whole game as one JSON object: the small keys of the key-value store, the stored text of the save records, and
+// that of the numbered isles' records.
 class CloudBackup {
 public:
     using RawType = StoredType;
@@ -39,8 +40,10 @@ private:
 
     void MakeRecords(const Parts& parts);
     void ReadRawKeys(const Json& backup);
+    void ReadIsleRecords(const Json& backup);
     static std::optional<RawValue> ReadRawValue(RawType type, const Json& member);
 
     engine::OrderedMap<std::string, RawValue> m_rawValues;
     QzSaveLoad::SaveObjects m_records;
+    engine::OrderedMap<std::string, std::string> m_isleRecords;
 };

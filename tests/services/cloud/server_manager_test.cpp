@@ -2,6 +2,8 @@
 
 #include "engine/values/encoding.h"
 #include "engine/values/guid.h"
+#include "game/levels/level_data.h"
+#include "game/levels/level_data_manager.h"
 #include "platform/bridge/platform_sdk.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/save_utils.h"
@@ -101,6 +103,45 @@ TEST_F(CloudSave, ABackupReplacesTheWholeGameOnAnotherDevice) {
         EXPECT_FALSE(SaveUtils::HasKey(absent)) << absent;
     }
     EXPECT_TRUE(fs::is_empty(PlatformSdk::Instance().GetDownloadFolder()));
+}
+
+// The isles' records go with the game beside the fixed list of records; a backup without them restores as before, and
+// one whose isle record is broken or is not an isle's restores the rest.
+TEST_F(CloudSave, TheIslesRecordsComeBackWithTheGame) {
+    for (const char* isle : {"Level_1_1", "Level_1_4_Challenge"}) {
+        LevelDataManager::LevelData_.Set(isle, MakeShared<LevelData>());
+    }
+    const auto home = MakeShared<LevelData>();
+    home->IsAHomeArea = true;
+    LevelDataManager::LevelData_.Set("Level_Home2", home);
+    const std::string stats = R"({"0":1,"1":0,"2":2,"8":true})";
+    SaveUtils::SetString("Level_1_1_stats", stats);
+    SaveUtils::SetString("Level_1_4_Challenge", R"({"0":3})");
+    SaveUtils::SetString("Level_Home2_stats", R"({"0":3})");
+    ASSERT_EQ(Upload(), "sent");
+    PlatformSdk::Instance().SignInWithPlayGames();
+    Tick(30);
+    device.Start("tablet");
+    PlatformSdk::Instance().SignInWithPlayGames();
+    Tick(30);
+    SaveUtils::SetString("Level_1_4", "{}");
+    ServerManager::Instance()->LoadGameSaveData();
+    Tick(30);
+    EXPECT_EQ(SaveUtils::GetString("Level_1_1_stats"), stats);
+    EXPECT_EQ(SaveUtils::GetString("Level_1_4_Challenge"), R"({"0":3})");
+    EXPECT_FALSE(SaveUtils::HasKey("Level_1_4") || SaveUtils::HasKey("Level_1_1"));
+    EXPECT_FALSE(SaveUtils::HasKey("Level_Home2_stats")) << "a home's records are not an isle's";
+
+    Deliver(
+        WriteBackup(PlatformSdk::Instance().GetDownloadFolder(),
+                    R"({"_playerData":"{\"10\":1}","Level_1_1_stats":"{\"0\":","Level_1_1":"{}","myselfTag":"x",)"
+                    R"("Level_9_9":"{}","__isle_records":["Level_1_1_stats","Level_1_1","myselfTag","Level_9_9",7]})"));
+    EXPECT_EQ(SaveUtils::GetInt("play_base_premium"), 1);
+    EXPECT_EQ(SaveUtils::GetString("Level_1_1"), "{}");
+    for (const char* absent : {"Level_1_1_stats", "myselfTag", "Level_9_9", "Level_1_4_Challenge"}) {
+        EXPECT_FALSE(SaveUtils::HasKey(absent)) << absent;
+    }
+    LevelDataManager::LevelData_.Clear();
 }
 
 TEST_F(CloudSave, TheBackupListsRawKeysThenFieldsThenRecords) {
