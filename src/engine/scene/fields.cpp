@@ -1,12 +1,11 @@
 #include "engine/scene/fields.h"
 
+#include "engine/core/shared_text.h"
 #include "engine/scene/templates.h"
 
 #include <fmt/core.h>
 
 #include <charconv>
-#include <mutex>
-#include <set>
 
 namespace engine {
 
@@ -31,13 +30,7 @@ KeptText::KeptText(std::string_view text, Seldom) {
 
 // The texts stay until the process ends, as the values that name them may.
 void KeptText::Keep(std::string_view text) {
-    static std::mutex lock;
-    static auto* const kept = new std::set<std::string, std::less<>>;
-    const std::scoped_lock held(lock);
-    auto found = kept->find(text);
-    if (found == kept->end())
-        found = kept->emplace(text).first;
-    m_text = &*found;
+    m_text = &SharedText(text);
 }
 
 namespace {
