@@ -3,6 +3,7 @@
 #include "engine/assets/content.h"
 #include "engine/async/at_work.h"
 #include "engine/async/waits.h"
+#include "engine/locale/locale.h"
 #include "engine/log.h"
 #include "engine/system/application.h"
 
@@ -68,8 +69,26 @@ std::span<const FT_Byte> MappedFile(const std::string& path) {
     return bytes;
 }
 
+FontId IdeographFont(std::string_view language) {
+    if (language == "ja") {
+        return FontId::Japanese;
+    }
+    if (language == "ko") {
+        return FontId::Korean;
+    }
+    return language == "zh-Hant" ? FontId::TraditionalChinese : FontId::SimplifiedChinese;
+}
+
+bool IsIdeographFont(FontId font) {
+    return font >= FontId::Japanese && font <= FontId::TraditionalChinese;
+}
+
 // The game thread's set, which another thread may be filling in order. Only that thread opens files while it runs;
-// the game thread uses those already open, as FreeType allows.
+// the game thread uses those already open, as FreeType allows. It leaves out the ideographs of the languages other
+// than the one chosen as it begins, which take a megabyte each and which texts are shaped with only in their own
+// language: such a face is opened when first asked for, as a player picks its language, once that thread is done.
+// The four share the file's table of glyphs, which the chosen one has read already, so that it opens in about half a
+// millisecond.
 class GameFaces {
 public:
     FT_Face Get(FontId font) {
@@ -81,9 +100,14 @@ public:
         return face;
     }
 
-    void OpenAhead() {
+    void OpenAhead(std::string_view language) {
         if (m_ahead.valid())
             return;
+        const FontId ideographs = IdeographFont(language);
+        for (size_t index = 0; index < kFontCount; ++index) {
+            const auto font = static_cast<FontId>(index);
+            m_leftForLater.at(index) = IsIdeographFont(font) && font != ideographs;
+        }
         try {
             m_ahead = std::async(std::launch::async, [this] {
                 const AtWork working;
@@ -93,6 +117,7 @@ public:
             });
         } catch (const std::system_error&) {
             // With no thread to be had, each font is opened when it is first needed.
+            m_leftForLater = {};
         }
     }
 
@@ -104,44 +129,38 @@ public:
 private:
     void OpenInOrder() {
         for (size_t index = 0; index < kFontCount; ++index) {
-            m_faces.Face(static_cast<FontId>(index));
+            if (!m_leftForLater.at(index))
+                m_faces.Face(static_cast<FontId>(index));
             const std::lock_guard lock(m_mutex);
             m_opened = index + 1;
             m_changed.notify_all();
         }
     }
 
+    // Until the other thread has opened the face, or for one that it leaves out, until it is done with them all.
     void WaitUntilOpened(size_t index) {
         if (!m_ahead.valid())
             return;
+        const size_t needed = m_leftForLater.at(index) ? kFontCount : index + 1;
         std::unique_lock lock(m_mutex);
-        if (m_opened > index)
+        if (m_opened >= needed)
             return;
         const Waits::Timed timed("a font being opened");
-        m_changed.wait(lock, [&] { return m_opened > index; });
+        m_changed.wait(lock, [&] { return m_opened >= needed; });
     }
 
     FontFaces m_faces{FontLibrary::Folder()};
     std::array<bool, kFontCount> m_reported{};
+    std::array<bool, kFontCount> m_leftForLater{}; // set before the other thread starts, and only read after
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    size_t m_opened = 0;       // how many, from the first, the other thread has opened
+    size_t m_opened = 0;       // how many, from the first, the other thread has opened or left out
     std::future<void> m_ahead; // last, so that it is waited for before the rest goes
 };
 
 GameFaces& TheGameFaces() {
     static GameFaces faces;
     return faces;
-}
-
-FontId IdeographFont(std::string_view language) {
-    if (language == "ja") {
-        return FontId::Japanese;
-    }
-    if (language == "ko") {
-        return FontId::Korean;
-    }
-    return language == "zh-Hant" ? FontId::TraditionalChinese : FontId::SimplifiedChinese;
 }
 
 } // namespace
@@ -212,7 +231,7 @@ std::filesystem::path FontLibrary::Folder() {
 }
 
 void FontLibrary::OpenAhead() {
-    TheGameFaces().OpenAhead();
+    TheGameFaces().OpenAhead(Locale::Selected());
 }
 
 bool FontLibrary::AreOpenAhead() {

@@ -65,8 +65,9 @@ public:
     static FT_FaceRec_* Face(FontId font);
     // Where the game's font files are.
     static std::filesystem::path Folder();
-    // Starts opening every font file on another thread, so that no frame stops to open one: a large one takes
-    // milliseconds, and the first text in another script would wait for it.
+    // Starts opening the font files on another thread, so that no frame stops to open one: a large one takes
+    // milliseconds, and the first text in another script would wait for it. Of the ideographs' regional forms it opens
+    // only the chosen language's; another is opened when a text in its language first needs it.
     static void OpenAhead();
     // Whether those started by `OpenAhead` are all open, or tried, so that no text stops for one.
     static bool AreOpenAhead();

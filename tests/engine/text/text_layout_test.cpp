@@ -50,6 +50,23 @@ TEST(TextLayout, EveryLanguageHasItsGlyphs) {
     }
 }
 
+// The fonts opened ahead leave out the ideographs of the languages not chosen; each is opened once a text in its
+// language asks for it, also while the others are still being opened.
+TEST(FontLibrary, EachLanguagesIdeographsOpenWhenFirstAskedFor) {
+    FontLibrary::OpenAhead();
+    const std::pair<const char*, FontId> forms[] = {{"ja", FontId::Japanese},
+                                                    {"ko", FontId::Korean},
+                                                    {"zh-Hans", FontId::SimplifiedChinese},
+                                                    {"zh-Hant", FontId::TraditionalChinese}};
+    for (const auto& [language, font] : forms) {
+        EXPECT_EQ(FontLibrary::FontFor(U'\u8A9E', language), font) << language;
+        FT_Face face = FontLibrary::Face(font);
+        ASSERT_NE(face, nullptr) << language;
+        EXPECT_NE(FT_Get_Char_Index(face, U'\u8A9E'), 0u) << language;
+    }
+    EXPECT_TRUE(FontLibrary::AreOpenAhead());
+}
+
 // What a phone's keyboard offers most: faces and flowers come from the game's own emoji, hearts and thumbs from the
 // symbols, and none is drawn as the box of a missing glyph.
 TEST(TextLayout, ChatsEmojiHaveGlyphs) {
