@@ -29,6 +29,8 @@ namespace {
 constexpr int kSheetSize = 512;
 // Past this many the cache starts over. Labels keep the sheets that they show.
 constexpr int kMaxSheets = 24;
+// The share of a sheet's height filled from which the next is made ahead.
+constexpr float kNextAheadFrom = 0.75f;
 constexpr float kPixelsPerEm = 52;
 constexpr int kSpread = 9;
 // The main typeface is a little slender for a storybook, so its strokes are thickened by this many ems.
@@ -458,6 +460,8 @@ private:
         const PixelRect area{m_shelf.width, m_shelf.y, width, height};
         m_shelf.width += width + 1;
         m_shelf.height = std::max(m_shelf.height, height + 1);
+        if (m_shelf.y + m_shelf.height > kSheetSize * kNextAheadFrom)
+            MakeNextAhead();
         return area;
     }
 
@@ -472,12 +476,13 @@ private:
             m_next.valid() && m_next.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
         m_sheet = isCleared ? m_next.get() : Texture::Create(kSheetSize, kSheetSize);
         m_shelf = {};
-        MakeNextAhead();
     }
 
 public:
-    // A sheet's pixels are a megabyte to clear: the next is made on another thread as this one is begun, since a
-    // change of language may fill one in a frame.
+    // A sheet's pixels are a megabyte to clear: the next is made on another thread as the letters are first readied,
+    // and then once the sheet being filled is three quarters full, since a change of language may fill the rest in a
+    // frame. Made as each sheet was begun, the next took its megabyte for good in a game whose letters fill less than
+    // one, as those of English and the game's numbers do; one that fills faster than that clears it here.
     void MakeNextAhead() {
         if (!m_next.valid())
             m_next = RunAside([] { return Texture::Create(kSheetSize, kSheetSize); });

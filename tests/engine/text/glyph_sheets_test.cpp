@@ -3,8 +3,10 @@
 #include "engine/render/atlas.h"
 #include "engine/scene/world.h"
 #include "engine/text/shaped_text.h"
+#include "engine/values/utf.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +110,36 @@ TEST(GlyphSheets, GlyphsMadeAheadAreThereOnceTheirFramesHavePassed) {
     for (int frame = 0; frame < 4; ++frame)
         World::Tick(1.0 / 60);
     EXPECT_TRUE(GlyphSheets::Prepare(ahead));
+}
+
+// Letters that fill several sheets in a few frames, as a change of language does, each find a place of their own on
+// a sheet, also those of a sheet begun before another was made ahead for it.
+TEST(GlyphSheets, LettersThatFillSeveralSheetsEachHaveAPlaceOfTheirOwn) {
+    std::string text;
+    for (char32_t character = U'\u5000'; character < U'\u5000' + 320; ++character)
+        text += ToUtf8(std::u32string(1, character));
+    std::vector<Key> keys = GlyphsOf(text, "zh-Hant");
+    std::ranges::sort(keys);
+    keys.erase(std::ranges::unique(keys).begin(), keys.end());
+    GlyphSheets::ReadyAhead();
+    for (int frame = 0; !GlyphSheets::Prepare(keys) && frame < 60; ++frame)
+        World::Tick(1.0 / 60);
+    ASSERT_TRUE(GlyphSheets::Prepare(keys));
+    std::map<const Texture*, std::vector<PixelRect>> placed;
+    for (const auto& [font, index] : keys) {
+        const GlyphImage image = GlyphSheets::Find(font, index);
+        ASSERT_TRUE(image.sheet);
+        const PixelRect area = image.area;
+        EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.x + area.width <= image.sheet->Width() &&
+                    area.y + area.height <= image.sheet->Height());
+        for (const PixelRect& other : placed[image.sheet.get()]) {
+            const bool apart = area.x + area.width <= other.x || other.x + other.width <= area.x ||
+                               area.y + area.height <= other.y || other.y + other.height <= area.y;
+            EXPECT_TRUE(apart);
+        }
+        placed[image.sheet.get()].push_back(area);
+    }
+    EXPECT_GE(placed.size(), 3u);
 }
 
 } // namespace
