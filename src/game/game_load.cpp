@@ -27,6 +27,7 @@
 #include "progress/goals/goal_manager.h"
 #include "progress/tips/tome_tip.h"
 #include "progress/tutorial/ui_tutor_manager.h"
+#include "services/cloud/cloud_backup.h"
 #include "services/module/qz_services.h"
 #include "services/save/qz_save_load.h"
 #include "settings/device/vibrate_system.h"
@@ -245,6 +246,8 @@ void Game::FinishLoading() {
     ShakeOn = Consts::SaveKey_SettingShakeOn.Exists() ? Consts::SaveKey_SettingShakeOn.Get()
                                                       : VibrateSystem::HasAmplitudeControl();
     PlatformSdk::Instance().PostLoaded();
+    // What a restore's reload had still to take up, a start after it was cut short has taken up by now.
+    CloudBackup::SettleRestore();
     m_gameDataLoaded = true;
     OnGameLoad();
 }
@@ -274,6 +277,7 @@ Routine Game::Coroutine_ReLoadGame() {
     LevelDataManager::HandleFirestoreLevelStatListLostData();
     co_await WaitFrame();
     FirebaseSystem::Instance().SetDownloadCloudDataFinish(true);
+    CloudBackup::SettleRestore();
     Request_LoadHome();
 }
 

@@ -16,6 +16,9 @@ constexpr const char* kFieldsMember = "__fields";
 // passes over it and over the records it names.
 constexpr const char* kIsleRecordsMember = "__isle_records";
 
+// Not carried by a backup: it is the device's own, of the restore that it saw.
+const StoredFlag kRestoreUnsettled{"CloudBackup_RestoreUnsettled"};
+
 // Null for an empty text and an int of 0, which are left out.
 Json StoredValue(const std::string& key, RawType type) {
     switch (type) {
@@ -185,5 +188,15 @@ void CloudBackup::ReplaceStore(const std::function<void(bool)>& callback) const 
     for (const auto& [key, text] : m_isleRecords) {
         SaveUtils::SetString(key, text);
     }
+    kRestoreUnsettled.Set(true);
     QzSaveLoad::SaveAllSyncObjects(m_records, callback);
+}
+
+bool CloudBackup::IsRestoreUnsettled() {
+    return kRestoreUnsettled.Get();
+}
+
+void CloudBackup::SettleRestore() {
+    if (kRestoreUnsettled.Exists())
+        kRestoreUnsettled.Delete();
 }

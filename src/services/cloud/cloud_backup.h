@@ -35,6 +35,13 @@ public:
     // Makes the store hold this backup and nothing else, and then reports success.
     void ReplaceStore(const std::function<void(bool)>& callback) const;
 
+    // Whether the store holds a restored backup that no load has yet run to its end on. The mark is stored with the
+    // restored store and cleared once a load or the reload after the restore is done, so that a game killed between
+    // the two finds it at its next start, and takes up there what the reload would have taken from the restored
+    // records into what the store does not hold.
+    static bool IsRestoreUnsettled();
+    static void SettleRestore();
+
 private:
     using RawValue = std::variant<std::string, int, bool, float, std::int64_t>;
 

@@ -12,6 +12,7 @@
 #include "platform/firebase/firebase_system.h"
 #include "progress/achievements/google_achievement_manager.h"
 #include "progress/daily/daily_goals_manager.h"
+#include "services/cloud/cloud_backup.h"
 #include "services/config/app_config.h"
 #include "services/config/qz_event_definition.h"
 #include "services/module/qz_services.h"
@@ -178,8 +179,12 @@ Shared<QzUserModel::Player> QzNakamaFriendService::UserFromJson(const Json& json
 Shared<QzUserModel::Player> QzNakamaFriendService::LoadOrMakeUser() {
     if (const std::string cached = engine::Preferences::GetString(PlayerCache); !cached.empty()) {
         if (const auto json = Json::TryParse(cached)) {
-            if (auto user = UserFromJson(*json); user && !user->Id.empty())
+            if (auto user = UserFromJson(*json); user && !user->Id.empty()) {
+                // A start after a restore whose reload was cut short takes the restored profile, as the reload would.
+                if (CloudBackup::IsRestoreUnsettled())
+                    TakeSavedProfile(*user);
                 return user;
+            }
         }
     }
     auto user = MakeUser();

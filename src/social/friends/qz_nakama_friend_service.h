@@ -144,7 +144,8 @@ public:
     void TakeRestoredProfile();
 
     // The user of the cache, or a new one, with the profile of the user's save record when there is one: a store that
-    // a backup was restored into has that record and no cache.
+    // a backup was restored into has that record and no cache. The record's profile goes over the cache's too while a
+    // restore is unsettled, where the game was killed before its reload took the profile up.
     static Shared<QzUserModel::Player> LoadOrMakeUser();
     static engine::Json UserToJson(const QzUserModel::Player& user);
     static Shared<QzUserModel::Player> UserFromJson(const engine::Json& json);

@@ -3,6 +3,7 @@
 #include "engine/system/preferences.h"
 #include "game/qz_player.h"
 #include "platform/storage/save_utils.h"
+#include "services/cloud/cloud_backup.h"
 #include "services/module/qz_services.h"
 #include "services/save/qz_save_load.h"
 #include "social/friends/friends_data.h"
@@ -79,6 +80,36 @@ TEST_F(FriendServiceTest, ARestoredProfileIsTakenOverTheDefaultsOfTheDevice) {
     EXPECT_EQ(std::tie(restarted->ProfilePicUrl, restarted->QuillmarkId),
               std::make_tuple(std::string("Profile_picture_3"), std::string("frame2")));
     EXPECT_EQ(restarted->CampName(), "Ann's Meadow");
+}
+
+// A kill between the frame that writes the restored store and the reload's step that takes its profile leaves the
+// device's cache as it was: the next start takes the restored profile all the same, and once a load has run to its end
+// the cache holds it and goes on as the player changes it.
+TEST_F(FriendServiceTest, AStartAfterARestoreCutShortTakesTheRestoredProfile) {
+    QzNakamaFriendService ann;
+    ann.SetProfileInfo("Ann's Meadow", "Profile_picture_3", "frame2", {}, {});
+    SaveUtils::SetString("_playerData", R"({"10":42})"); // a backup holds a player
+    const CloudBackup backup(CloudBackup::BuildText());
+    SaveUtils::DeleteAll();
+    engine::Preferences::DeleteAll();
+    QzNakamaFriendService device;
+    const std::string deviceId = device.GetMyUserModel()->Id;
+    EXPECT_FALSE(CloudBackup::IsRestoreUnsettled());
+
+    backup.ReplaceStore([](bool) {}); // and the game is killed before it reloads
+    EXPECT_TRUE(CloudBackup::IsRestoreUnsettled());
+    const std::string restoredRecord = SaveUtils::GetString(QzSaveLoad::UserModalPlayer);
+    QzNakamaFriendService restarted;
+    const auto me = restarted.GetMyUserModel();
+    EXPECT_EQ(std::tie(me->Id, me->ProfilePicUrl, me->QuillmarkId),
+              std::make_tuple(deviceId, std::string("Profile_picture_3"), std::string("frame2")));
+    EXPECT_EQ(me->CampName(), "Ann's Meadow");
+
+    CloudBackup::SettleRestore();
+    EXPECT_FALSE(CloudBackup::IsRestoreUnsettled());
+    restarted.SetProfileInfo("Ann's Orchard", "Profile_picture_3", "frame2", {}, {});
+    SaveUtils::SetString(QzSaveLoad::UserModalPlayer, restoredRecord); // a kill before the record was stored
+    EXPECT_EQ(QzNakamaFriendService().GetMyUserModel()->CampName(), "Ann's Orchard");
 }
 
 TEST_F(FriendServiceTest, GiftsLeftFollowTheRecipientsAndTheirPeriod) {
