@@ -135,6 +135,7 @@ void CommonUISystem::ResetButtons(const LevelData& level) {
     Show(mainPanel->btn_Restore, false);
     Show(mainPanel->hud_Button_Discovery, HasStarted(kTutorEnterLevel));
     Show(mainPanel->btn_Setting, SettingsLetIn());
+    Show(mainPanel->btn_CloudNetwork, level.IsAHomeArea && CloudIconLetIn());
     Show(mainPanel->Match3BtnGO, level.IsAHomeArea && Match3LetIn());
     Show(mainPanel->btn_LevelPicker, level.IsAHomeArea && LevelPickerLetIn());
     Show(mainPanel->btn_MergeHelp, level.IsAHomeArea && HasStarted(kTutorEnterLevel));
@@ -261,8 +262,8 @@ void CommonUISystem::HideMainPanel_ForNoLevelWinUI() {
     if (!mainPanel)
         return;
     const UIPanel_MainPanel& panel = *mainPanel;
-    for (const auto& part : {panel.ScoreRoot, panel.friendBtn, panel.btn_Setting, panel.Obj_DragonBookButton,
-                             panel.Headline_threeCombineTF, DiscussButton()})
+    for (const auto& part : {panel.ScoreRoot, panel.friendBtn, panel.btn_Setting, panel.btn_CloudNetwork,
+                             panel.Obj_DragonBookButton, panel.Headline_threeCombineTF, DiscussButton()})
         Show(part, false);
     Show(panel.UberShopButton, false);
     Show(panel.ObjectInfoBar, false);

@@ -20,6 +20,9 @@ bool HasStarted(const std::string& tutorial) {
 bool SettingsLetIn() {
     return HasStarted(kTutorTapEggNests);
 }
+bool CloudIconLetIn() {
+    return !SettingsLetIn();
+}
 bool Match3LetIn() {
     return HasStarted(kTutorTapEggNests);
 }

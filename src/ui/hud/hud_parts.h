@@ -21,6 +21,9 @@ bool HasStarted(const std::string& tutorial);
 // The buttons that a tutorial lets into the HUD. The resets show them by these, and whatever else shows one of them
 // waits for its tutorial too, since the next reset would otherwise take the button away again.
 bool SettingsLetIn();
+// The cloud icon stands in for the settings' account button until the settings come in, so that a player who comes
+// back on a new device can take up their account and restore its backup before the lessons.
+bool CloudIconLetIn();
 // The match-3 button, the isles' map and the elf book also want a home.
 bool Match3LetIn();
 bool LevelPickerLetIn();

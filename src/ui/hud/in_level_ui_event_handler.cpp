@@ -59,9 +59,12 @@ constexpr int kLevelsWithMergeTip = 3;
 constexpr float kMostBannerWaitSeconds = 1.5f;
 constexpr int kStillFramesForBanner = 4;
 
+// The restore button stands where the cloud icon does, and takes its place while it shows.
 void ShowRestoreButton(bool shown) {
-    if (const auto panel = MainPanel())
+    if (const auto panel = MainPanel()) {
         Show(panel->btn_Restore, shown);
+        Show(panel->btn_CloudNetwork, !shown && CloudIconLetIn() && Game::InAHomeArea());
+    }
 }
 
 } // namespace

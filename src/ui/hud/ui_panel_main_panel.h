@@ -111,8 +111,8 @@ public:
     Node coinsSliderRoot;
     Transition Obj_BuildButtonSpendBannerTransitioner, Obj_EggButtonSpendBannerTransitioner;
     Ref<Component_ObjectInfoBar> ObjectInfoBar;
-    // Settings and friends
-    Node btn_Setting, settingPip, btn_Restore, friendBtn, friendBtnPip, friendBtnArrow;
+    // Settings and friends; the cloud icon opens the account until the settings come in
+    Node btn_Setting, settingPip, btn_Restore, btn_CloudNetwork, friendBtn, friendBtnPip, friendBtnArrow;
     // The ways into levels, and out
     Node Match3BtnGO, InfiniteEnergyIcon, InfiniteEnergyEffect, match3EnergyCountDownRoot;
     Button EnterMatch3Btn, btn_Match3Energy, btn_LevelPicker, btnExitLevelToGarden;

@@ -48,6 +48,7 @@ void UIPanel_MainPanel::Describe(Fields& fields) {
     fields.Add("btn_Setting", btn_Setting);
     fields.Add("settingPip", settingPip);
     fields.Add("btn_Restore", btn_Restore);
+    fields.Add("btn_CloudNetwork", btn_CloudNetwork);
     fields.Add("friendBtn", friendBtn);
     fields.Add("friendBtnPip", friendBtnPip);
     fields.Add("friendBtnArrow", friendBtnArrow);

@@ -101,6 +101,8 @@ void EndOpening() {
             Show(panel.btn_LevelPicker, true);
         if (hud::SettingsLetIn())
             Show(panel.btn_Setting, true);
+        if (!hud::CloudIconLetIn())
+            Show(panel.btn_CloudNetwork, false);
     }
     if (const auto quests = Game::Instance()->DailyQuestManager_)
         quests->UpdateQuestAction();
