@@ -308,6 +308,31 @@ TEST_F(Rewards, NewsMakesWayForALetterThatTellsOfItAndComesAgainAfterIt) {
     EXPECT_THAT(shown(), ElementsAre());
 }
 
+// A garden left for a level and come back to keeps its fogs' goals and floating words clear of news anew each time,
+// and no toast need come in between: the views of the garden that has gone are let go of as the next are kept.
+TEST_F(Rewards, ViewsKeptClearOfAreLetGoOfOnceGone) {
+    const auto view = [this](const char* name) {
+        const Ref<SceneObject> made = SceneObject::Create(name, ui.ugui_mainTran());
+        engine::RectTransform::Of(made);
+        return made;
+    };
+    const Ref<SceneObject> goal = view("Goal");
+    const Ref<SceneObject> words = view("Words");
+    Toast::Instance().KeepClearOf(goal, nullptr);
+    Toast::Instance().KeepClearWhereItCan(words, nullptr);
+    DestroyNow(goal);
+    DestroyNow(words);
+    const uint32_t goalHeld = goal.Line()->holders;
+    const uint32_t wordsHeld = words.Line()->holders;
+
+    const Ref<SceneObject> next = view("NextGoal");
+    Toast::Instance().KeepClearWhereItCan(next, nullptr);
+    EXPECT_EQ(goal.Line()->holders, goalHeld - 1);
+    EXPECT_EQ(words.Line()->holders, wordsHeld - 1);
+    Toast::Instance().StopKeepingClearOf(next);
+    DestroyNow(next);
+}
+
 // News that comes together, as the discoveries of one merge do, rises together in rows side by side, each keeping its
 // row all its life; news that comes later leaves the row just above an earlier one, which would rise into it.
 TEST_F(Rewards, NewsToldTogetherStandsInRowsSideBySideAndKeepsThem) {

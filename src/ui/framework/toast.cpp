@@ -209,7 +209,7 @@ Task<> Toast::TellNews(std::function<std::string()> words, KeptClear about) {
     std::optional<Told> told;
     if (about.view && about.camera) {
         about.toldOf = true;
-        m_keptClearOf.push_back(about);
+        Keep(about);
         told.emplace(*this, about);
     }
     bool mayMakeWay = true;
@@ -391,12 +391,20 @@ std::optional<int> Toast::ChooseIndexClearOf(const Ref<SceneObject>& toast, cons
 
 void Toast::KeepClearOf(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera) {
     if (view && (camera || view->GetComponent<engine::RectTransform>()))
-        m_keptClearOf.push_back({view, camera});
+        Keep({view, camera});
 }
 
 void Toast::KeepClearWhereItCan(const Ref<SceneObject>& view, const Ref<engine::Camera>& camera) {
     if (view && (camera || view->GetComponent<engine::RectTransform>()))
-        m_keptClearOf.push_back({view, camera, false, true});
+        Keep({view, camera, false, true});
+}
+
+// The views of a scene that has gone are otherwise dropped only as a toast next looks for a row: a garden left for a
+// level and come back to again and again, its fogs' goals and floating words each kept clear of anew, gathered a list
+// of them that held their handles for as long as no toast came.
+void Toast::Keep(KeptClear kept) {
+    std::erase_if(m_keptClearOf, [](const KeptClear& gone) { return !gone.view; });
+    m_keptClearOf.push_back(std::move(kept));
 }
 
 void Toast::StopKeepingClearOf(const Ref<SceneObject>& view) {

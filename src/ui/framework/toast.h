@@ -91,6 +91,7 @@ private:
         bool whereItCan = false;
     };
 
+    void Keep(KeptClear kept);
     Task<> TellNews(std::function<std::string()> words, KeptClear about);
     Task<> TellTip(std::string text);
     std::optional<int> ChooseRow(const Ref<SceneObject>& toast, bool isNews);
