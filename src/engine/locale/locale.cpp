@@ -181,11 +181,18 @@ Table ReadTable(std::string_view code) {
     return std::move(table).Finish();
 }
 
-// The tables of other languages, read one after another on a thread of their own, so that choosing another language
-// does not stop a frame to read its texts. A language chosen before the thread has come to it is read next, as the
-// frames after the choice want its texts. A table that is wanted while the thread reads it is waited for, as the rest
-// of its reading is shorter than all of it; one that the thread has not come to yet is read where it is wanted: it is
-// the same table either way.
+// The tables held, by code, of the game's thread alone.
+std::map<std::string, Table, std::less<>>& Tables() {
+    static std::map<std::string, Table, std::less<>> tables;
+    return tables;
+}
+
+// The tables of languages wanted soon, read one after another on a thread of their own, so that neither the first text
+// shown nor choosing another language stops a frame to read its texts. A language chosen before the thread has come
+// to it is read next, as the frames after the choice want its texts. A table that is wanted while the thread reads it
+// is waited for, as the rest of its reading is shorter than all of it; one that the thread has not come to yet is read
+// where it is wanted: it is the same table either way. The thread ends once it has read those it was given, and
+// another begins for the next that are.
 class TablesAhead {
 public:
     ~TablesAhead() {
@@ -194,17 +201,28 @@ public:
             m_thread.join();
     }
 
+    // Those neither held nor read ahead already join the end of those still to be read.
     void Start(const std::vector<std::string>& codes) {
-        if (m_thread.joinable() || codes.empty())
+        std::vector<std::string> fresh;
+        for (const std::string& code : codes) {
+            if (!m_tables.contains(code) && !Tables().contains(code) && std::ranges::find(fresh, code) == fresh.end())
+                fresh.push_back(code);
+        }
+        if (fresh.empty())
             return;
         {
             const std::lock_guard lock(m_mutex);
-            for (const std::string& code : codes) {
+            for (const std::string& code : fresh) {
                 std::promise<Read>& promise = m_promises[code];
                 m_tables.emplace(code, promise.get_future());
                 m_queue.push_back(code);
             }
+            if (std::exchange(m_running, true))
+                return;
         }
+        // The one before, if any, has said that it is done, and only returns.
+        if (m_thread.joinable())
+            m_thread.join();
         try {
             m_thread = std::thread([this] {
                 const AtWork working;
@@ -223,10 +241,14 @@ public:
                 }
             });
         } catch (const std::system_error&) {
-            // No thread could be had: each table is read when it is first wanted.
-            m_tables.clear();
+            // No thread could be had: each table still to be read is read when it is first wanted.
+            const std::lock_guard lock(m_mutex);
+            for (const std::string& code : m_queue) {
+                m_tables.erase(m_tables.find(code));
+                m_promises.erase(m_promises.find(code));
+            }
             m_queue.clear();
-            m_promises.clear();
+            m_running = false;
         }
     }
 
@@ -266,10 +288,13 @@ private:
         std::vector<LogLine> lines;
     };
 
+    // The next to read; false once there is none, from when the thread is done.
     bool TakeNext(std::string& code) {
         const std::lock_guard lock(m_mutex);
-        if (m_queue.empty())
+        if (m_queue.empty()) {
+            m_running = false;
             return false;
+        }
         code = std::move(m_queue.front());
         m_queue.pop_front();
         return true;
@@ -288,12 +313,13 @@ private:
 
     // Of the game's thread alone.
     std::map<std::string, std::future<Read>, std::less<>> m_tables;
+    std::thread m_thread;
     // Shared with the thread, under the mutex.
     std::mutex m_mutex;
     std::deque<std::string> m_queue;
     std::map<std::string, std::promise<Read>, std::less<>> m_promises;
+    bool m_running = false; // while a thread reads those queued
     std::atomic<bool> m_stopping = false;
-    std::thread m_thread;
 };
 
 TablesAhead& Ahead() {
@@ -302,7 +328,7 @@ TablesAhead& Ahead() {
 }
 
 const Table& TableOf(std::string_view code) {
-    static std::map<std::string, Table, std::less<>> tables;
+    std::map<std::string, Table, std::less<>>& tables = Tables();
     if (const auto found = tables.find(code); found != tables.end())
         return found->second;
 
@@ -369,17 +395,18 @@ void Locale::Restore(std::string_view systemLanguage) {
     Switch(IsAvailable(remembered) ? remembered : NearestTo(systemLanguage));
 }
 
-void Locale::ReadAllAhead() {
+void Locale::ReadAhead() {
     std::vector<std::string> codes;
     for (const std::string_view first : {std::string_view(Selected()), kFallback}) {
-        if (IsAvailable(first) && std::ranges::find(codes, first) == codes.end())
+        if (IsAvailable(first))
             codes.emplace_back(first);
     }
-    for (const std::string& code : Available()) {
-        if (std::ranges::find(codes, code) == codes.end())
-            codes.push_back(code);
-    }
     Ahead().Start(codes);
+}
+
+void Locale::ReadOthersAhead() {
+    ReadAhead();
+    Ahead().Start(Available());
 }
 
 bool Locale::IsReady(std::string_view code) {

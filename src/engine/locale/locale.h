@@ -23,11 +23,14 @@ public:
     // At start-up: selects the remembered language, or else the one nearest to the system's ("pt-BR", "zh-TW").
     static void Restore(std::string_view systemLanguage);
     static Event<>& Changed();
-    // Starts reading every language's texts on a thread, the selected one and the fallback first, so that neither the
-    // first text shown nor a change of language stops a frame to read them. A language selected meanwhile is read
-    // next. One asked for while the thread reads it is waited for, and one that the thread has not come to yet is read
-    // where it is asked for.
-    static void ReadAllAhead();
+    // Starts reading the selected language's texts and the fallback's on a thread, so that the first text shown stops
+    // no frame to read them. One asked for while the thread reads it is waited for, and one that the thread has not
+    // come to yet is read where it is asked for.
+    static void ReadAhead();
+    // The same for every other language, as the settings that choose one open, so that the language chosen there
+    // stops no frame to read its texts: a language selected meanwhile is read next. Each is kept once read; a game
+    // whose language is never changed holds only its own and the fallback's, some 110 KB each.
+    static void ReadOthersAhead();
     // True unless the language's texts, or the fallback's, which every text looks its term up in, are still being read
     // ahead: asked for now, they are had without reading them.
     static bool IsReady(std::string_view code);

@@ -21,7 +21,7 @@ void LocalizationSystem::InitSystem(std::string defaultStringTable) {
     _defaultStringTable = std::move(defaultStringTable);
     Locale::Changed().Unsubscribe(OnSelectedLocaleChanged);
     Locale::Changed().Subscribe(OnSelectedLocaleChanged);
-    Locale::ReadAllAhead();
+    Locale::ReadAhead();
 }
 
 const std::string& LocalizationSystem::SelectedLanguageCode() {

@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/canvas/text.h"
+#include "engine/locale/locale.h"
 #include "engine/render/pictures_under.h"
 #include "engine/system/clocks.h"
 #include "fx/components/component_object_info_bar.h"
@@ -76,6 +77,7 @@ void Modal_LanguageSelector::OnInitUI() {
 }
 
 Routine Modal_LanguageSelector::OnShowUI() {
+    engine::Locale::ReadOthersAhead();
     if (GridChildren.empty())
         co_await CreateItems();
     co_await WaitForNames();
@@ -90,6 +92,8 @@ Routine Modal_LanguageSelector::OnShowUI() {
 }
 
 void Modal_LanguageSelector::MakeAhead() {
+    // The language chosen in the list has its texts read by then.
+    engine::Locale::ReadOthersAhead();
     UISystem::BuildPanelAhead(Consts::UIPanel_ChooseLanguage);
     UISystem::BuildPanelAhead(Consts::UI_ChooseLanguage_Item);
     engine::Text::MakeLettersAhead(ShownNames());

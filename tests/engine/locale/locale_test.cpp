@@ -68,8 +68,9 @@ TEST_F(LocaleTest, StartsInTheSystemsLanguageUntilThePlayerChooses) {
     EXPECT_EQ(Locale::Selected(), "th");
 }
 
-// Chosen while the others are being read ahead, a language is read before those that the thread has not come to, so
-// that the frames after the choice have its texts: last in the list, it was read after all of them.
+// Chosen while the others are being read ahead, as the settings open long after the game's own language was read, a
+// language is read before those that the thread has not come to, so that the frames after the choice have its texts:
+// last in the list, it was read after all of them.
 TEST_F(LocaleTest, ALanguageChosenWhileTheOthersAreReadAheadIsReadNext) {
     if (LanguagesAreShared())
         GTEST_SKIP() << "another test in this process reads the languages, which are read once a process";
@@ -89,7 +90,11 @@ TEST_F(LocaleTest, ALanguageChosenWhileTheOthersAreReadAheadIsReadNext) {
     UseScratchContent(files);
     const std::string& chosen = codes.back();
 
-    Locale::ReadAllAhead();
+    Locale::ReadAhead();
+    while (!Locale::IsReady(Locale::Selected()))
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    EXPECT_TRUE(std::ranges::all_of(codes, [](const std::string& code) { return Locale::IsReady(code); }));
+    Locale::ReadOthersAhead();
     Locale::Select(chosen);
     while (!Locale::IsReady(chosen))
         std::this_thread::sleep_for(std::chrono::microseconds(100));

@@ -70,6 +70,8 @@ const Command kCommands[] = {
 // choice made a moment after the start would have the first frame that wants them read them itself.
 const Arrangement kLanguage("language CODE", "Switches the language", [](Driver& driver, Words& words) {
     const std::string code = words.Text();
+    // As the settings that choose it do.
+    engine::Locale::ReadOthersAhead();
     LanguageManager::PlayerSelectedNewLanguage(code);
     while (!engine::Locale::IsReady(code))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
