@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/world.h"
 #include "fx/components/component_alarm_bonus.h"
 #include "fx/components/component_base_anim_tween.h"
 #include "fx/components/component_constructible.h"
@@ -40,6 +41,59 @@
 REGISTER_COMPONENT(DrawnObject);
 
 const DrawnObject::Extra DrawnObject::kNoExtra{};
+
+bool DrawnObject::Extra::Idle() const {
+    // A handle once given an object, living or not, is no longer as a new one.
+    const auto unset = [](const engine::AnyRef& ref) { return !ref.WasSet(); };
+    return !SetGuidCallBack && AssignedBundleID.empty() && !OnTapAudioOverride && fogChestTimerID.empty() &&
+           seasonIslandWaterOriginPrefab.empty() && FogChest_ID.empty() &&
+           FogChest_StartDateTimeOffset == engine::DateTimeOffset() &&
+           FogChest_EndDateTimeOffset == engine::DateTimeOffset() && unset(_iconOptions.container) &&
+           !_iconOptions.anchorToBottomOfBounds && !_iconOptions.removeParticleSystems && unset(m_lock) &&
+           unset(m_tapArrow) && unset(m_highlight) && unset(m_highlightwhite) && unset(highLightRing) &&
+           unset(exchangeParticles) && unset(m_greenDownArrow) && !m_meterTimeout &&
+           _selectObjectTimer.GetTime() == 0 && !m_tapToSendDragonTimeStamp && unset(m_uiTarget) &&
+           !m_hitUICallback && m_flyToUITimer == 0 && m_users.empty() && m_harvesters.empty() &&
+           !m_harvestTimeoutTimer && m_numDragonAttackers == 0 && unset(m_matchTarget) && m_extraMatchTriples == 0 &&
+           m_bonusMatchOutputsFrom5Matches == 0 && m_matchInputOverflowPast3 == 0 && m_matchObjectRemainders == 0 &&
+           m_dragonPowerCreatedInMatch == 0 && !m_readyToBeDestroyedOnMatchComplete && !_matchingRunning &&
+           !isHaveCellEmpty && !isInHigherOrder && !m_displaced && _lastDragTime == 0 && m_pushList.empty() &&
+           !lastCell;
+}
+
+namespace {
+
+// The objects whose part may have come back to idle in this frame: a kind of thousands whose lights go at once is let
+// go of in one pass at the frame's end.
+std::vector<Ref<DrawnObject>>& MayBeIdle() {
+    static std::vector<Ref<DrawnObject>> objects;
+    return objects;
+}
+
+void LetGoOfIdleExtras() {
+    for (const Ref<DrawnObject>& object : std::exchange(MayBeIdle(), {})) {
+        if (object)
+            object->LetGoOfExtrasIfIdle();
+    }
+}
+
+} // namespace
+
+void DrawnObject::LetGoOfExtrasOnceIdle() {
+    if (!m_extra)
+        return;
+    static const bool listening = [] {
+        engine::World::On(engine::Phase::FrameEnd).Subscribe(&LetGoOfIdleExtras);
+        return true;
+    }();
+    (void)listening;
+    MayBeIdle().emplace_back(this);
+}
+
+void DrawnObject::LetGoOfExtrasIfIdle() {
+    if (m_extra && m_extra->Idle())
+        m_extra.reset();
+}
 
 void DrawnObject::Describe(Fields& fields) {
     fields.Add("root", m_root);

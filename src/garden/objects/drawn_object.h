@@ -787,9 +787,10 @@ public:
     int flyADRewardIndex = -1;
 
     // What an object holds only for a while, as it is dragged, merged, worked on, marked or flown to the purse, or
-    // only for a few kinds. Most of a garden's objects stand idle and never need it, so it is made on first need and
-    // then kept: those that read it without changing it take the empty one that stands for it until then. None of it
-    // is saved but what the few kinds that hold them save.
+    // only for a few kinds. Most of a garden's objects stand idle and never need it, so it is made on first need:
+    // those that read it without changing it take the empty one that stands for it until then. It is let go of again
+    // at the end of a frame in which a highlight went and left it as it was made, as the lights of a kind go when the
+    // selected object of that kind is let go of. None of it is saved but what the few kinds that hold them save.
     struct Extra {
         // Its identifier as text, and who hears of a new one.
         std::function<void()> SetGuidCallBack;
@@ -844,6 +845,9 @@ public:
         float _lastDragTime = 0;
         DrawnObjects m_pushList;
         Footprint lastCell; // where the drag began
+
+        // Whether every field is as a new part has it. A field added above is added there too.
+        bool Idle() const;
     };
     Extra& Extras() {
         if (!m_extra)
@@ -852,6 +856,10 @@ public:
     }
     const Extra& ExtrasOrNone() const { return m_extra ? *m_extra : kNoExtra; }
     static const Extra kNoExtra;
+    // Lets the part go at the end of this frame if it is idle then, when nothing that holds a reference into it is
+    // left on the stack, nor in a routine that waits for a later frame.
+    void LetGoOfExtrasOnceIdle();
+    void LetGoOfExtrasIfIdle();
 
 protected:
     void OnCreated() override;

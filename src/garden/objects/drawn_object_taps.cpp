@@ -311,13 +311,17 @@ void DrawnObject::WhiteHighLight() {
 }
 
 void DrawnObject::RemoveHighlight() {
-    if (m_extra)
-        Destroy(std::exchange(m_extra->m_highlight, nullptr));
+    if (!m_extra || !m_extra->m_highlight.WasSet())
+        return;
+    Destroy(std::exchange(m_extra->m_highlight, nullptr));
+    LetGoOfExtrasOnceIdle();
 }
 
 void DrawnObject::RemoveWhiteLight() {
-    if (m_extra && Verify() && !didDestroyComponent)
-        Destroy(std::exchange(m_extra->m_highlightwhite, nullptr));
+    if (!m_extra || !Verify() || didDestroyComponent || !m_extra->m_highlightwhite.WasSet())
+        return;
+    Destroy(std::exchange(m_extra->m_highlightwhite, nullptr));
+    LetGoOfExtrasOnceIdle();
 }
 
 void DrawnObject::RemoveHighlightWhite(bool isSelf) {

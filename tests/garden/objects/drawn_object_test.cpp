@@ -409,6 +409,36 @@ TEST_F(DrawnObjectTest, TheOthersOfAKindLoseTheirMarksOnlyWithTheSelectedOne) {
     EXPECT_FALSE(marked(other));
 }
 
+// The others of a kind, lit as one of them is selected, let go of what their lights took once they lose them, and save
+// as they did before; what an object holds for more than a light stays.
+TEST_F(DrawnObjectTest, TheOthersOfAKindLetGoOfWhatTheirMarksTookAsTheyLoseThem) {
+    const auto holdsExtras = [](const Ref<DrawnObject>& obj) { return &obj->ExtrasOrNone() != &DrawnObject::kNoExtra; };
+    const auto marked = [](const Ref<DrawnObject>& obj) {
+        return static_cast<bool>(obj->Root()->Find("SelectEffect_W_1_1"));
+    };
+    Game::SetIsHideWhiteHighLight(false); // they are hidden on a new device
+    const auto chosen = Place("Stone_1_Root", {{0, 0}});
+    const auto other = Place("Stone_1_Root", {{3, 3}});
+    const auto bundled = Place("Stone_1_Root", {{5, 1}});
+    bundled->Extras().AssignedBundleID = "Bundle_1";
+    const std::string saved = other->GetSaveDataObject()->GetMessage().Dump();
+
+    for (int round = 0; round < 2; ++round) {
+        chosen->Select();
+        Tick();
+        ASSERT_TRUE(marked(other) && marked(bundled)) << round;
+        EXPECT_TRUE(holdsExtras(other));
+        chosen->Deselect();
+        Tick();
+        EXPECT_FALSE(marked(other) || marked(bundled));
+        EXPECT_FALSE(holdsExtras(other)) << round;
+        EXPECT_EQ(bundled->ExtrasOrNone().AssignedBundleID, "Bundle_1");
+        // The selected one keeps when it was selected.
+        EXPECT_TRUE(holdsExtras(chosen));
+    }
+    EXPECT_EQ(other->GetSaveDataObject()->GetMessage().Dump(), saved);
+}
+
 TEST_F(DrawnObjectTest, ALoadedObjectKeepsAFreeIdentifierAndTheCounterPassesIt) {
     const auto record = DrawnObject::Create_SaveData(Def("Stone_1_Root"));
     record->m_exists_position = false;
