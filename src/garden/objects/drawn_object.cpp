@@ -52,9 +52,9 @@ bool DrawnObject::Extra::Idle() const {
            !_iconOptions.anchorToBottomOfBounds && !_iconOptions.removeParticleSystems && unset(m_lock) &&
            unset(m_tapArrow) && unset(m_highlight) && unset(m_highlightwhite) && unset(highLightRing) &&
            unset(exchangeParticles) && unset(m_greenDownArrow) && !m_meterTimeout &&
-           _selectObjectTimer.GetTime() == 0 && !m_tapToSendDragonTimeStamp && unset(m_uiTarget) &&
-           !m_hitUICallback && m_flyToUITimer == 0 && m_users.empty() && m_harvesters.empty() &&
-           !m_harvestTimeoutTimer && m_numDragonAttackers == 0 && unset(m_matchTarget) && m_extraMatchTriples == 0 &&
+           _selectObjectTimer.GetTime() == 0 && !m_tapToSendDragonTimeStamp && unset(m_uiTarget) && !m_hitUICallback &&
+           m_flyToUITimer == 0 && m_users.empty() && m_harvesters.empty() && !m_harvestTimeoutTimer &&
+           m_numDragonAttackers == 0 && unset(m_matchTarget) && m_extraMatchTriples == 0 &&
            m_bonusMatchOutputsFrom5Matches == 0 && m_matchInputOverflowPast3 == 0 && m_matchObjectRemainders == 0 &&
            m_dragonPowerCreatedInMatch == 0 && !m_readyToBeDestroyedOnMatchComplete && !_matchingRunning &&
            !isHaveCellEmpty && !isInHigherOrder && !m_displaced && _lastDragTime == 0 && m_pushList.empty() &&
