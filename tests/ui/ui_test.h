@@ -4,6 +4,7 @@
 #include "support/platform_test.h"
 #include "ui/framework/ui_pool_manager.h"
 #include "ui/framework/ui_system.h"
+#include "ui/hud/common_ui_system.h"
 
 // A test with the interface's root up.
 class UiTest : public PlatformTest {
@@ -12,12 +13,15 @@ protected:
         ui.InitSystem();
         // A game that an earlier test in this process left up may have panels open or waiting: they go first, and those
         // that waited, which the close holds over, are forgotten, where the close of a test's panel at that game's home
-        // would open them.
+        // would open them. The HUD lets go of their keys too, where a later test's game, which queues such a panel
+        // once at a time, such as the end of a trade pass, took it for still queued and never opened it.
         if (ui.HasUIShow()) {
             ui.CloseAllUI(false, false);
             Settle();
         }
         ui.ForgetWaitingPanels();
+        if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
+            hud->ForgetQueued();
         for (const Ref<SceneObject>& object : ui.ugui_popupTran()->Children()) {
             if (object->IsActive())
                 m_upBefore.push_back(object);

@@ -76,6 +76,9 @@ public:
     // Queues a panel unless the one of that key is still queued or showing; true when it was queued. The key is
     // released as the panel finishes hiding.
     bool QueueOnce(const std::string& key, const Shared<UIPanelDataBase>& panel);
+    // Releases every key, for the panels that the UI system was told to forget while they waited: they never show,
+    // and so never finish hiding.
+    void ForgetQueued() { hasAutoShowActivityDict.clear(); }
     // The HUD's own steps: the hint of a new victory chest, and that of a booster just unlocked.
     void QueueBoosterHint();
     // Starts the scheduled events one after the other: once in a run, and again for a reload.
