@@ -238,6 +238,13 @@ TEST_F(StartUp, TheWayToAFriendsCampEndsInTheLevelScene) {
     const std::string home = SaveUtils::GetString("Level_Home");
     World::NotifyPause(true);
     EXPECT_EQ(SaveUtils::GetString("Level_Home"), home);
+
+    // The game comes back and goes home without the cover that the camp's build takes down, and this camp has none to
+    // build: in a shared test process it stood over the toasts of every later test.
+    World::NotifyPause(false);
+    Game::Instance()->HideScreenTransition();
+    Game::Instance()->Request_LoadHome(false);
+    WaitForLevel("Level_Home");
 }
 
 } // namespace
