@@ -14,8 +14,10 @@ protected:
         // A game that an earlier test in this process left up may have panels open or waiting: they go first, and those
         // that waited, which the close holds over, are forgotten, where the close of a test's panel at that game's home
         // would open them. The HUD lets go of their keys too, where a later test's game, which queues such a panel
-        // once at a time, such as the end of a trade pass, took it for still queued and never opened it.
-        if (ui.HasUIShow()) {
+        // once at a time, such as the end of a trade pass, took it for still queued and never opened it. A panel that
+        // was still opening, which a close leaves to come, such as the loss of a match-3 board left stuck, goes in a
+        // second close.
+        for (int close = 0; close < 3 && ui.HasUIShow(); ++close) {
             ui.CloseAllUI(false, false);
             Settle();
         }
