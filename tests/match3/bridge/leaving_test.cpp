@@ -9,7 +9,21 @@
 namespace match3::test {
 namespace {
 
-using Leaving = Match3Test;
+// The harvest's state and streak, which a test may set, go back to what they were as it ends, where in a shared test
+// process a later test's levels were played in its streak.
+class Leaving : public Match3Test {
+protected:
+    ~Leaving() override {
+        harvest.ActivityState_ = m_state;
+        harvest.ContinueWinCount = m_streak;
+    }
+
+    ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
+
+private:
+    const ActivityState m_state = harvest.ActivityState_;
+    const int m_streak = harvest.ContinueWinCount;
+};
 
 // With two colours in four cells nothing can ever line up, and no shuffle helps.
 TEST_F(Leaving, ABoardThatCannotBeShuffledLosesTheLevelAndLeadsHome) {
@@ -25,7 +39,6 @@ TEST_F(Leaving, ABoardThatCannotBeShuffledLosesTheLevelAndLeadsHome) {
 // A streak about to be lost is pointed out before the level is given up. (The streak itself belongs to the harvest
 // event.)
 TEST_F(Leaving, GivingUpDuringAStreakAsksTwice) {
-    ActivitySystem_GrapeHarvest& harvest = ActivitySystem_GrapeHarvest::Instance();
     harvest.ActivityState_ = ActivityState::Playing;
     harvest.ContinueWinCount = 3;
     Start("r g r y p; g r y p g; p y g o y; y p o b g; g o b y b", "moves 9; goal red 30");
