@@ -4,6 +4,7 @@
 #include "cloud/service.h"
 #include "engine/locale/locale.h"
 #include "engine/render/texture.h"
+#include "events/battle_pass/battle_pass_activity.h"
 #include "platform/config/platform_settings.h"
 #include "platform/firebase/firebase_system.h"
 #include "platform/storage/files.h"
@@ -237,7 +238,13 @@ protected:
         Harrowick::Module::Services::ServiceLocator::Instance().LoadServices(
             {{typeid(ISocialModuleFriendService), MakeShared<QzNakamaFriendService>()}});
     }
+    ~ProfilePanel() override { BattlePassActivity::Instance().m_isPayGoldPass = m_goldPass; }
     Ref<UIPanel_EditProfile> Profile() { return Panel<UIPanel_EditProfile>(UIPanel_EditProfile::kPanelName); }
+
+private:
+    // A new device's frames, of which the gold pass unlocks some: a pass that an earlier test in this process bought
+    // unlocked them all. The game has its pass back as the test ends.
+    const bool m_goldPass = std::exchange(BattlePassActivity::Instance().m_isPayGoldPass, false);
 };
 
 TEST_F(ProfilePanel, ARefreshUsesTheSameItemsAgain) {
