@@ -3,6 +3,7 @@
 #include "settings/device/u_push_notification.h"
 #include "settings/device/vibrate_system.h"
 #include "support/engine_test.h"
+#include "support/world_aside.h"
 
 using enum HapticType;
 using testing::ElementsAre, testing::IsEmpty;
@@ -65,7 +66,11 @@ struct RecordingSdk : Qelm::PlatformSdkBase {
     static inline std::vector<std::string> calls;
 };
 
-using NotificationTest = EngineTest;
+// The houses of a game that an earlier test in this process left up sleep meanwhile, where the wake-up of their elves
+// was scheduled among the test's notices.
+class NotificationTest : public EngineTest {
+    const WorldAside m_aside;
+};
 
 TEST_F(NotificationTest, SchedulesCancelsAndKeepsQuietWhileSwitchedOff) {
     Qelm::PlatformSdk::SetInstance(std::make_unique<RecordingSdk>());
