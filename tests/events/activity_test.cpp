@@ -111,6 +111,8 @@ using ActivityStart = ActivityTest;
 
 TEST_F(ActivityStart, StartsTheRegisteredActivitiesOnceTheServerTimeIsKnown) {
     ActivitySystem& system = ActivitySystem::Instance();
+    // The jigsaw runs on its own, and may have been started by a game that an earlier test in this process left up.
+    const auto jigsaw = Jigsaw::Activity_Jigsaw::Instance().InitState();
     system.InitSystemAsync(nullptr);
     const TwiceSignIn twice;
     EXPECT_THROW(system.InitSystemAsync(&twice), std::invalid_argument);
@@ -132,7 +134,7 @@ TEST_F(ActivityStart, StartsTheRegisteredActivitiesOnceTheServerTimeIsKnown) {
     EXPECT_EQ(SignIn::Activity_SignIn::Instance().InitState(), Closed); // nothing configured
     EXPECT_EQ(CrossPromotion::Activity_CrossPromotion::Instance().InitState(), Closed);
     EXPECT_EQ(CycleGift::Activity_CycleGift::Instance().InitState(), Success); // with no chain
-    EXPECT_EQ(Jigsaw::Activity_Jigsaw::Instance().InitState(), None);          // not registered
+    EXPECT_EQ(Jigsaw::Activity_Jigsaw::Instance().InitState(), jigsaw);        // not registered, so left alone
 }
 
 TEST_F(ActivityStart, CloudDocumentsOverwriteTheKeysTheyHold) {
