@@ -1,33 +1,19 @@
 // Every garden object that a won match-3 level can pay out, read from the game's real tables.
 
 #include "data/definitions/match_object_definition.h"
-#include "data/definitions/table_row.h"
-#include "game/game.h"
 #include "match3/bridge/match3_reward_manager.h"
-#include "support/platform_test.h"
+#include "support/game_test.h"
 
 #include <set>
 
-namespace {
-
-void DefineBeing(const TableRow& row) {
-    const auto being = MakeShared<MatchObjectDefinition>();
-    being->LoadRowBaseData(row, false);
-    MatchObjectDefinition::AddDefinitionToDictionary(being);
-}
-
-} // namespace
-
-class Match3RewardObjects : public PlatformTest {
+// The tables are read by the game's own start, where a test that read the objects and creatures itself left its plain
+// definitions of the creatures to a later test's game, whose start adds only the names that are not there yet. The
+// rewards are read afresh, as a test may have read others.
+class Match3RewardObjects : public GameTest {
 protected:
-    // A game that an earlier test in this process left up read the objects at its start, with the same code, and its
-    // objects hold the definitions that it read; the rewards are read afresh, as a test may have read others.
-    Match3RewardObjects() {
+    void SetUp() override {
+        BootToLoaded();
         TestHost::LoadTables();
-        if (!Game::Instance()) {
-            MatchObjectDefinition::ReloadGameData();
-            TableRow::ForEach("Monster_Definitions", &DefineBeing);
-        }
         Match3RewardManager::Instance().ReadConfig();
     }
 };

@@ -15,36 +15,14 @@
 #include "data/taps/on_tap_behavior_definition.h"
 #include "game/game.h"
 #include "game/load_script.h"
-#include "support/platform_test.h"
+#include "support/game_test.h"
 
-class ObjectTables : public PlatformTest {
+// The tables are read by the game's own start, as the game reads them: a test that read them itself left what it read
+// to a later test's game, whose start adds only the objects that are not there yet and appends its catalogues to those
+// read before, and that game's creatures had the plain definitions of the test and its shop the test's items.
+class ObjectTables : public GameTest {
 protected:
-    // A game that an earlier test in this process left up read them at its start, with the same code, and its
-    // objects hold the definitions that it read.
-    ObjectTables() {
-        if (Game::Instance())
-            return;
-        TestHost::LoadTables();
-        LootTable::LoadLootTables();
-        LootListDefinition::LoadPredefinedBundles();
-        MatchRecipe::LoadRecipes();
-        MatchObjectDefinition::ReloadGameData();
-        ProjectileDefinition::LoadProjectileDefinitions();
-        for (const char* table : {"Monster_Definitions", "Enemy_Definitions"})
-            TableRow::ForEach(table, &DefineBeing);
-        BuildMenu_ItemDefinition::Init_LoadDefinitions();
-        ShopMenu_ItemDefinition::Init_LoadDefinitions();
-        TimedShopMenu_ItemDefinition::Init_LoadDefinitions();
-        DailyChestDefinition::LoadDailyChestDefinitions();
-        SleepingTimeData::LoadData();
-    }
-
-    // Only the columns that creatures share with objects.
-    static void DefineBeing(const TableRow& row) {
-        const auto being = MakeShared<MatchObjectDefinition>();
-        being->LoadRowBaseData(row, false);
-        MatchObjectDefinition::AddDefinitionToDictionary(being);
-    }
+    void SetUp() override { BootToLoaded(); }
 
     static void ExpectOnlyObjectsIn(const Shared<LootTable>& table, const std::string& user) {
         if (!table)
@@ -74,10 +52,7 @@ TEST_F(ObjectTables, EverythingThatDropsOrMergesIsAnObject) {
     }
 }
 
-// Read a second time as well, after which the chains hold the kinds read last.
 TEST_F(ObjectTables, EveryKindHasANameAndAPlaceInItsChain) {
-    if (!Game::Instance())
-        MatchObjectDefinition::ReloadGameData();
     for (const auto& [name, kind] : MatchObjectDefinition::Definitions) {
         EXPECT_FALSE(engine::Contains(kind->Name(), '{')) << name;
         EXPECT_EQ(kind->Name().empty(), kind->m_locKey_Name.empty()) << name;
