@@ -9,6 +9,7 @@
 #include "garden/buffs/buff_records.h"
 #include "garden/objects/drawn_object.h"
 #include "match3/engine/game_manager.h"
+#include "match3/level/level_controller.h"
 #include "platform/storage/save_utils.h"
 #include "platform/time/timer_system.h"
 #include "progress/tutorial/ui_tutor_manager.h"
@@ -33,6 +34,15 @@ GameTest::~GameTest() {
     };
     if (Game::Instance() && !RunUntil([&] { return !opening(); }, 30))
         ADD_FAILURE() << "The game did not finish opening its level after the test";
+    // So does a match-3 level come to what its last round leads to, the offer of moves that waits for the last pieces
+    // to land or a shuffle's search, where in a shared test process the offer opened over a later test's own panel and
+    // took the back key that it pressed.
+    const auto judging = [] {
+        const Ref<match3::LevelController> level = match3::LevelController::Current();
+        return level && (level->IsShuffling() || level->IsAboutToOfferMoves());
+    };
+    if (!RunUntil([&] { return !judging(); }, 30))
+        ADD_FAILURE() << "The match-3 level did not come to the end of its last round after the test";
     InLevel_UIEventHandler::ForgetSignIn();
     // The game stays up for the next game test, as closing it would take every system with it; until then it is
     // shutting down, and so pays no claim and reloads for no restore that a later test's cloud brings.

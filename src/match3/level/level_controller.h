@@ -181,6 +181,8 @@ public:
     bool IsSwaping() const { return isSwapping; }
     // From the start of the search for a deal to the end of its swirl.
     bool IsShuffling() const { return m_shuffle.IsRunning() || m_shuffleCmd; }
+    // While the offer of moves waits for the last move's pieces to reach their goals.
+    bool IsAboutToOfferMoves() const { return m_extraMovesOffer.IsRunning(); }
 
     void DoSwap();
     // Forgets the chosen pieces, unless they are being swapped.
