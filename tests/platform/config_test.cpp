@@ -6,6 +6,7 @@
 #include "support/loopback_server.h"
 #include "support/platform_test.h"
 #include "support/scratch_content.h"
+#include "support/world_aside.h"
 
 using engine::Json;
 using testing::ElementsAre;
@@ -14,7 +15,11 @@ using testing::SizeIs;
 
 namespace {
 
-using ConfigTest = PlatformTest;
+// A game that an earlier test in this process left up sleeps meanwhile, where on a test's scratch content its garden
+// looked for templates of its own that are not there and logged it among the errors that the test counts.
+class ConfigTest : public PlatformTest {
+    const WorldAside m_aside;
+};
 
 TEST_F(ConfigTest, RemoteValuesAreCachedUntilAFreshSetIsAnnounced) {
     auto& remote = RemoteConfigSystem::Instance();
