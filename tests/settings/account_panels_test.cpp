@@ -5,6 +5,7 @@
 #include "services/module/qz_services.h"
 #include "services/module/timer_service.h"
 #include "settings/account/ui_panel_account_login.h"
+#include "settings/text/script_localization.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_system.h"
@@ -72,6 +73,14 @@ struct AccountSdk : Qelm::PlatformSdkBase {
     static inline std::vector<std::string> copied;
 };
 
+// The toasts that say the id was copied, where a game that an earlier test in this process left up may show others.
+int CopiedToasts() {
+    int toasts = 0;
+    for (const auto& text : UISystem::Instance().ugui_mostTopTran()->GetComponentsInChildren<engine::Text>())
+        toasts += text->IsActiveAndEnabled() && text->GetText() == ScriptLocalization::Get("Script/Copy_Success");
+    return toasts;
+}
+
 // The Copy button copies the account's id and says so, and while signed out, with no id, does neither.
 TEST_F(AccountPanels, CopyingTheIdCopiesAndToastsOnlyWithAnId) {
     for (const std::string id : {"", "player-7f3a"}) {
@@ -81,12 +90,12 @@ TEST_F(AccountPanels, CopyingTheIdCopiesAndToastsOnlyWithAnId) {
         UISystem::Instance().ShowUI(MakeShared<UIPanelDataBase>("UIPanel_AccountLogin"));
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(UISystem::Instance().TryGetUI("UIPanel_AccountLogin")); }));
         RunFor(1);
-        const int toasts = UISystem::Instance().ugui_mostTopTran()->ChildCount();
+        const int toasts = CopiedToasts();
         const Ref<UIBase> panel = UISystem::Instance().TryGetUI("UIPanel_AccountLogin");
         panel->Object()->FindDescendant("Copy")->GetComponent<engine::Button>()->Click();
         RunFor(0.5);
         EXPECT_EQ(AccountSdk::copied, id.empty() ? std::vector<std::string>{} : std::vector<std::string>{id});
-        EXPECT_EQ(UISystem::Instance().ugui_mostTopTran()->ChildCount(), toasts + (id.empty() ? 0 : 1)) << id;
+        EXPECT_EQ(CopiedToasts(), toasts + (id.empty() ? 0 : 1)) << id;
         UISystem::Instance().HideUI(panel);
         RunFor(4);
     }
