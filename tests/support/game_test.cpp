@@ -72,8 +72,14 @@ void GameTest::BootToLoaded() {
                 match3->QuitScene();
             Game::Instance()->ReloadFromSave();
             Tick();
-            Require([] { return Game::IsLevelUp() && Level::IsHomeLevel(Game::CurrentLevelID()); },
-                    "reload on the new device");
+            // The reload ends at home once the cover of the way there has gone: after a match-3 level that an
+            // earlier test left up, it was still going as the test began, and a test that raised it found it up.
+            Require(
+                [] {
+                    const Ref<UIPanel_SceneChange> cover = UIPanel_SceneChange::Instance();
+                    return Game::IsLevelUp() && Level::IsHomeLevel(Game::CurrentLevelID()) && !(cover && cover->IsUp());
+                },
+                "reload on the new device");
         }
     }
     Require(Game::IsLoaded, "load its data");
