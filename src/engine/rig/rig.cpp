@@ -102,7 +102,31 @@ Shared<ClipPlay> Rig::Play(std::string_view name, bool loop, int track) {
     Track& target = m_tracks.at(track);
     target.queue.clear();
     Begin(target, NewPlay(name, loop, track));
+    TracksChanged();
     return target.current;
+}
+
+void Rig::ClearTrack(int track) {
+    Track& target = m_tracks.at(track);
+    target.current = nullptr;
+    target.fading = nullptr;
+    target.queue.clear();
+    TracksChanged();
+}
+
+void Rig::ClearTracks() {
+    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
+        ClearTrack(static_cast<int>(i));
+    }
+}
+
+void Rig::TracksChanged() {
+    m_tracksPlaying = 0;
+    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
+        if (m_tracks[i].current) {
+            m_tracksPlaying = static_cast<std::uint8_t>(i + 1);
+        }
+    }
 }
 
 Shared<ClipPlay> Rig::Queue(std::string_view name, bool loop, float delay, int track) {
@@ -258,22 +282,27 @@ const Rig::Pose& Rig::ComputePose(bool withClips) const {
     }
     if (!PoseHolds()) {
         PoseInto(m_pose, true);
-        m_poseKey = KeyOfPose();
+        const PoseKey key = KeyOfPose();
+        for (std::size_t i = 0; i < m_tracks.size(); ++i) {
+            m_tracks[i].posed = key[i];
+        }
+        m_tracksPlayingPosed = m_tracksPlaying;
         m_poseMade = true;
         ++m_poseSerial;
     }
     return m_pose;
 }
 
-// As `KeyOfPose() == m_poseKey`, track by track, without making the key: most rigs play one clip on one track, and a
-// frame that stands still asks this of every rig it shows.
+// As `KeyOfPose()` being where each track was posed, track by track, without making the key: most rigs play one clip
+// on one track, and a frame that stands still asks this of every rig it shows. Past the last track that plays now and
+// did then, none plays nor did.
 bool Rig::PoseHolds() const {
-    if (!m_poseMade) {
+    if (!m_poseMade || m_tracksPlayingPosed != m_tracksPlaying) {
         return false;
     }
-    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
+    for (std::size_t i = 0; i < m_tracksPlaying; ++i) {
         const Track& track = m_tracks[i];
-        const TrackAt& at = m_poseKey[i];
+        const TrackAt& at = track.posed;
         if (!track.current) {
             if (at.playing) {
                 return false;

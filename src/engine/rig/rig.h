@@ -13,9 +13,11 @@
 namespace engine {
 
 // One playing of a clip on a track of a rig.
+//
+// What tells where the clip stands comes first, on one line of the processor's cache: a frame that stands still asks
+// it of every rig it shows.
 class ClipPlay {
 public:
-    std::string name;
     bool loop = false;
     int track = 0;
     float length = 0;
@@ -23,22 +25,25 @@ public:
     float timeScale = 1;
     float mix = 0; // seconds to fade in from the clip before
 
+private:
+    friend class Rig;
+
+    const RigData::Clip* m_clip = nullptr; // null for a name that the rig does not know
+    float m_delay = 0;
+    float m_mixElapsed = 0;
+    bool m_started = false;
+    bool m_reportedEnd = false;
+    Shared<RigData> m_data;
+
+public:
+    std::string name;
+
     // Where it is within the clip, in seconds.
     float ClipTime() const;
     bool IsComplete() const { return time >= length; }
 
     // At its end, or at the end of every round of a loop. Not raised once another clip has replaced it.
     Event<> Completed;
-
-private:
-    friend class Rig;
-
-    Shared<RigData> m_data;
-    const RigData::Clip* m_clip = nullptr; // null for a name that the rig does not know
-    float m_delay = 0;
-    float m_mixElapsed = 0;
-    bool m_started = false;
-    bool m_reportedEnd = false;
 };
 
 // Shows a cut-out figure and plays its clips. A higher track holds over a lower one for whatever its clip moves; all
@@ -93,14 +98,12 @@ public:
     Shared<ClipPlay> Current(int track = 0) const { return m_tracks.at(track).current; }
     // Empty when the track is clear.
     std::string ClipName(int track = 0) const { return Current(track) ? Current(track)->name : ""; }
-    void ClearTrack(int track) { m_tracks.at(track) = {}; }
-    void ClearTracks() { m_tracks = {}; }
+    void ClearTrack(int track);
+    void ClearTracks();
     // Moves the clips on by hand, with all their notices.
     void Advance(float seconds);
 
-    Event<const Shared<ClipPlay>&> Completed;
-    // A clip has passed one of its <Signal> marks.
-    Event<const std::string&> Signalled;
+    // Completed and Signalled are below, after what drawing asks of the rig in every frame.
 
     // Looks
     const std::string& Skin() const { return m_skin; }
@@ -131,11 +134,6 @@ protected:
     void OnCopiedFrom(const Component& source) override;
 
 private:
-    struct Track {
-        Shared<ClipPlay> current;
-        Shared<ClipPlay> fading;
-        std::vector<Shared<ClipPlay>> queue;
-    };
     struct PosedBone {
         RigData::Channels channels;
         const Picture* picture;
@@ -149,15 +147,21 @@ private:
     struct TrackAt {
         const RigData::Clip* clip = nullptr;
         float clipTime = 0, length = 0;
-        const RigData::Clip* fadingClip = nullptr;
-        float fadingClipTime = 0, fadingLength = 0;
+        bool playing = false;
         bool fades = false;
         float mix = 0, mixElapsed = 0;
-        bool playing = false;
+        const RigData::Clip* fadingClip = nullptr;
+        float fadingClipTime = 0, fadingLength = 0;
 
         bool operator==(const TrackAt&) const = default;
     };
     using PoseKey = std::array<TrackAt, kTrackCount>;
+    struct Track {
+        mutable TrackAt posed; // where the pose that the rig holds was worked out, which clearing the track keeps
+        Shared<ClipPlay> current;
+        Shared<ClipPlay> fading;
+        std::vector<Shared<ClipPlay>> queue;
+    };
 
     void Update() override;
 
@@ -175,38 +179,12 @@ private:
     void PoseInto(Pose& pose, bool withClips) const;
     PoseKey KeyOfPose() const;
     bool PoseHolds() const;
+    // Past the last track that plays, none does.
+    void TracksChanged();
     // Its skin, its attachments or its figure have changed, and with them the pose.
     void Relooked() { m_poseMade = false; }
     static void ApplyClip(const ClipPlay& play, Pose& pose);
     static void ApplyTrack(const Track& track, Pose& pose);
-
-    Shared<RigData> m_data;
-    std::string m_skin;
-    std::string m_firstClip;
-    bool m_loopFirstClip = true;
-    bool m_randomStart = false;
-
-    std::size_t m_skinIndex = 0;
-    Rect m_setupRect;
-    std::array<Track, kTrackCount> m_tracks;
-    std::vector<std::pair<int, Shared<Picture>>> m_attachments;
-    mutable Pose m_pose;
-    mutable PoseKey m_poseKey;
-    mutable bool m_poseMade = false;
-    mutable std::uint32_t m_poseSerial = 0; // counts the poses worked out
-
-    // What drawing each bone keeps, for a frame in which the rig, its pose and its object stand as they did: it holds
-    // for the pose, flips and unit that it was drawn with.
-    struct KeptFor {
-        std::uint32_t pose = 0;
-        float unit = 0;
-        bool flipX = false;
-        bool flipY = false;
-
-        bool operator==(const KeptFor&) const = default;
-    };
-    std::vector<KeptPicture> m_keptBones;
-    KeptFor m_keptFor;
 
     // What its last drawing was made from, which drawn again draws the same.
     struct DrawnFrom {
@@ -222,10 +200,46 @@ private:
         bool operator==(const DrawnFrom&) const = default;
     };
     DrawnFrom DrawingNow() const;
-    DrawnFrom m_drawnFrom;
 
-    std::optional<Material> m_drawnMaterial; // its fields, which change in place
+    // What a frame that stands still asks of every rig it shows, whether it draws as it was drawn, lies together from
+    // here on: the copy of the material drawn with, and the first track with where its pose was worked out.
+    Shared<RigData> m_data;
     std::uint64_t m_drawnVersion = 0;
+    DrawnFrom m_drawnFrom;
+    mutable std::uint32_t m_poseSerial = 0; // counts the poses worked out
+    mutable bool m_poseMade = false;
+    std::uint8_t m_tracksPlaying = 0;              // up to the last track that plays
+    mutable std::uint8_t m_tracksPlayingPosed = 0; // as it was when the pose was worked out
+    std::optional<Material> m_drawnMaterial;       // its fields, which change in place
+    std::array<Track, kTrackCount> m_tracks;
+
+    std::string m_skin;
+    std::string m_firstClip;
+    bool m_loopFirstClip = true;
+    bool m_randomStart = false;
+
+    std::size_t m_skinIndex = 0;
+    Rect m_setupRect;
+    std::vector<std::pair<int, Shared<Picture>>> m_attachments;
+    mutable Pose m_pose;
+
+    // What drawing each bone keeps, for a frame in which the rig, its pose and its object stand as they did: it holds
+    // for the pose, flips and unit that it was drawn with.
+    struct KeptFor {
+        std::uint32_t pose = 0;
+        float unit = 0;
+        bool flipX = false;
+        bool flipY = false;
+
+        bool operator==(const KeptFor&) const = default;
+    };
+    std::vector<KeptPicture> m_keptBones;
+    KeptFor m_keptFor;
+
+public:
+    Event<const Shared<ClipPlay>&> Completed;
+    // A clip has passed one of its <Signal> marks.
+    Event<const std::string&> Signalled;
 };
 
 // A rig for use in a canvas, where a unit is one design pixel.

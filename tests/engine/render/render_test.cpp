@@ -889,6 +889,10 @@ TEST_F(RenderTest, ARigThatKeepsItsPoseAndDrawingDrawsAsItWouldAfresh) {
         {"the fade moved on", [&] { rig->Advance(0.2f); }, true},
         {"the fade over", [&] { rig->Advance(1); }, true},
         {"a clip on a higher track", [&] { rig->Play("hit", false, 1); }, true},
+        {"the first track cleared beneath it", [&] { rig->ClearTrack(0); }, true},
+        {"the first track playing again", [&] { rig->Play("walk", true); }, true},
+        {"the top track too", [&] { rig->Play("walk", true, 2); }, true},
+        {"the top track cleared", [&] { rig->ClearTrack(2); }, true},
         {"that clip ended", [&] { rig->Advance(5); }, true},
         {"its time going on past the end", [&] { rig->Advance(1); }, true}, // as the walk's goes on
         {"the higher track cleared", [&] { rig->ClearTrack(1); }, true},
