@@ -16,19 +16,27 @@ REGISTER_COMPONENT(ShrinkClearOf);
 
 void UprightPlacement::Describe(Fields& fields) {
     fields.Add("pos", pos);
+    fields.Add("rotation", rotation);
 }
 
 void UprightPlacement::OnEnabled() {
     if (!m_wide) {
         m_wide = RectTransform::Of(Object())->AnchoredPosition();
+        m_wideRotation = Object()->LocalRotation();
         Screen::Changed.Subscribe(this, &UprightPlacement::Place);
     }
     Place();
 }
 
 void UprightPlacement::Place() {
-    if (IsEnabled() && m_wide)
-        RectTransform::Of(Object())->SetAnchoredPosition(Screen::IsUpright() ? pos : *m_wide);
+    if (!IsEnabled() || !m_wide)
+        return;
+    const bool upright = Screen::IsUpright();
+    RectTransform::Of(Object())->SetAnchoredPosition(upright ? pos : *m_wide);
+    if (rotation && upright)
+        Object()->SetLocalEulerAngles(Vector3(0, 0, *rotation));
+    else if (rotation)
+        Object()->SetLocalRotation(m_wideRotation);
 }
 
 void ShrinkToFit::Describe(Fields& fields) {

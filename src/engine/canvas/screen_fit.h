@@ -7,19 +7,22 @@
 namespace engine {
 
 // Places its object elsewhere while the screen stands upright, where rows that stand side by side on a wide screen
-// have no room beside each other: at `pos` from its anchor. It goes back to where the layout put it when the screen
-// is wide again.
+// have no room beside each other: at `pos` from its anchor, and turned to `rotation` degrees where that is given, as a
+// speech bubble's tail is that points up at its speaker there and sideways on a wide screen. It goes back to where and
+// how the layout put it when the screen is wide again.
 class UprightPlacement : public Component {
 public:
     void Describe(Fields& fields) override;
 
     Vector2 pos;
+    std::optional<float> rotation;
 
 private:
     void OnEnabled() override;
     void Place();
 
-    std::optional<Vector2> m_wide; // where the layout put it
+    std::optional<Vector2> m_wide;         // where the layout put it
+    Quaternion m_wideRotation{1, 0, 0, 0}; // and how it turned it
 };
 
 // Draws its object smaller while it is wider or taller than its parent, as a card laid out for a wide screen is on an

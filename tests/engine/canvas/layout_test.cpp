@@ -6,6 +6,7 @@
 #include "engine/system/application.h"
 #include "engine/values/utf.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace engine {
@@ -59,19 +60,24 @@ TEST_F(CanvasLayout, AnchorsFollowTheScreen) {
 TEST_F(CanvasLayout, AnUprightScreenFitsTheDesignStandingUp) {
     Build(
         R"(<Object name="Corner" anchor="top-right" pos="-100,-50" size="80"><UprightPlacement pos="-40,-150"/></Object>
+             <Object name="Tail" pos="0,0" size="20" rotation="-90"><UprightPlacement pos="10,10" rotation="180"/></Object>
              <Object name="Band" anchor="stretch-bottom" size="0,200" inset="10,0,30,0"/>
              <Object name="Card" size="1400,400"><ShrinkToFit/></Object>)");
-    for (const auto& [width, height, bandWidth, corner, card] :
-         {std::tuple{1920, 1080, 1880.0f, Vector2(-100, -50), 1.0f},
-          {480, 800, (1152 - 40) * 480 / 1152.0f, Vector2(-40, -150), 1152 / 1496.0f},
-          {432, 960, (1080 - 40) * 0.4f, Vector2(-40, -150), 1080 / 1496.0f},
-          {1920, 1080, 1880.0f, Vector2(-100, -50), 1.0f}}) {
+    for (const auto& [width, height, bandWidth, corner, card, turn] :
+         {std::tuple{1920, 1080, 1880.0f, Vector2(-100, -50), 1.0f, -90.0f},
+          {480, 800, (1152 - 40) * 480 / 1152.0f, Vector2(-40, -150), 1152 / 1496.0f, 180.0f},
+          {432, 960, (1080 - 40) * 0.4f, Vector2(-40, -150), 1080 / 1496.0f, 180.0f},
+          {1920, 1080, 1880.0f, Vector2(-100, -50), 1.0f, -90.0f}}) {
         Screen::SetSize(width, height);
         Run(2);
         EXPECT_NEAR(Get("Band")->ScreenRect().width, bandWidth, 0.01f) << width;
         EXPECT_EQ(Get("Corner")->AnchoredPosition(), corner) << width;
         EXPECT_NEAR(Get("Card")->Object()->LocalScale().x, card, 1e-4f) << width;
         EXPECT_EQ(Get("Card")->Size(), Vector2(1400, 400)) << width;
+        // The tail turns to point up at its speaker upright, and back to the side once the screen is wide again.
+        const Vector3 tail = Get("Tail")->Object()->LocalEulerAngles();
+        EXPECT_NEAR(std::remainder(tail.z - turn, 360.0f), 0, 0.01f) << width;
+        EXPECT_EQ(Get("Tail")->AnchoredPosition(), width > height ? Vector2(0, 0) : Vector2(10, 10)) << width;
     }
 }
 
