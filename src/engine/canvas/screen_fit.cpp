@@ -1,5 +1,6 @@
 #include "engine/canvas/screen_fit.h"
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
@@ -13,6 +14,7 @@ namespace engine {
 REGISTER_COMPONENT(UprightPlacement);
 REGISTER_COMPONENT(ShrinkToFit);
 REGISTER_COMPONENT(ShrinkClearOf);
+REGISTER_COMPONENT(ShiftClearOf);
 
 void UprightPlacement::Describe(Fields& fields) {
     fields.Add("pos", pos);
@@ -131,6 +133,55 @@ void ShrinkClearOf::LateUpdate() {
         Object()->SetLocalScale(Vector3(placement.scale, placement.scale, 1));
     const Vector2 position = *m_laid - Vector2(0, pixelsPerUnit > 0 ? placement.drop / pixelsPerUnit : 0);
     if (std::abs(position.y - rect->AnchoredPosition().y) > 0.01f)
+        rect->SetAnchoredPosition(position);
+}
+
+void ShiftClearOf::Describe(Fields& fields) {
+    fields.Add("beside", beside);
+    fields.Add("room", room);
+}
+
+float ShiftClearOf::ShiftToClear(const Rect& shown, std::span<const Rect> others, float room) {
+    // Each move to the right may bring it beside another control further on: it goes on until none is in its way.
+    float shift = 0;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : others) {
+            const float left = shown.x + shift;
+            const bool beside = other.YMax() > shown.y - room && other.y < shown.YMax() + room;
+            if (beside && other.x < left + shown.width + room && other.XMax() + room > left) {
+                shift = other.XMax() + room - shown.x;
+                moved = true;
+            }
+        }
+    }
+    return shift;
+}
+
+void ShiftClearOf::LateUpdate() {
+    const Ref<RectTransform> rect = RectTransform::Of(Object());
+    if (!beside || !rect || rect->Width() <= 0)
+        return;
+    if (!m_laid)
+        m_laid = rect->AnchoredPosition();
+    const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+    float shift = 0;
+    if (!group || group->alpha > 0) {
+        // Where it would be drawn in the layout's place, from where it is drawn now.
+        const Rect drawn = rect->ScreenRect();
+        const float pixelsPerUnit = drawn.width / rect->Width();
+        const float shiftedBy = (rect->AnchoredPosition().x - m_laid->x) * pixelsPerUnit;
+        const Rect laid{drawn.x - shiftedBy, drawn.y, drawn.width, drawn.height};
+        std::vector<Rect> others;
+        for (const Ref<SceneObject>& child : beside->Children()) {
+            if (child->IsActiveInHierarchy())
+                if (const Ref<RectTransform> childRect = RectTransform::Of(child))
+                    others.push_back(childRect->ScreenRect());
+        }
+        shift = pixelsPerUnit > 0 ? ShiftToClear(laid, others, room) / pixelsPerUnit : 0;
+    }
+    const Vector2 position = *m_laid + Vector2(shift, 0);
+    if (std::abs(position.x - rect->AnchoredPosition().x) > 0.01f)
         rect->SetAnchoredPosition(position);
 }
 

@@ -74,4 +74,25 @@ private:
     std::optional<Vector2> m_laid; // where the layout put it
 };
 
+// Moves its object to the right while it shows and would overlap a control among the active children of `beside`, as a
+// note that pops out beside a column of buttons does the column of other buttons next to it, as far as it must to keep
+// `room` pixels from them. While a group on it fades it out of sight it stands where the layout put it, and it goes
+// back there once the way is clear.
+class ShiftClearOf : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<SceneObject> beside;
+    float room = 8;
+
+    // How far to the right, in the pixels of `shown`, it clears every one of `others` that stands beside it, with
+    // `room` to spare: 0 where it is clear of them.
+    static float ShiftToClear(const Rect& shown, std::span<const Rect> others, float room);
+
+private:
+    void LateUpdate() override;
+
+    std::optional<Vector2> m_laid; // where the layout put it
+};
+
 } // namespace engine

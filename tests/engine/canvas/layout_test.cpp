@@ -108,6 +108,32 @@ TEST_F(CanvasLayout, AHeadlineTooSmallBesideButtonsMovesBelowThem) {
     expect("below A again", -258, 1);
 }
 
+// A note that pops out beside a column moves right past the buttons of the next column while it shows, past a second
+// that stands in its way there, and back while it is faded out or the buttons have gone.
+TEST_F(CanvasLayout, ANoteMovesPastTheButtonsBesideIt) {
+    Build(R"(<Object name="Column" anchor="stretch">
+               <Object name="A" anchor="top-left" pivot="top-left" pos="200,-100" size="100"/>
+               <Object name="B" anchor="top-left" pivot="top-left" pos="320,-300" size="100"/>
+               <Object name="C" anchor="top-left" pivot="top-left" pos="200,-500" size="100"/>
+             </Object>
+             <Object name="Note" anchor="top-left" pivot="top-left" pos="150,-120" size="180,60"><CanvasGroup/><ShiftClearOf beside="Column" room="10"/></Object>)");
+    const auto note = Get("Note");
+    const auto expect = [&](std::string_view step, float x) {
+        Run(2);
+        EXPECT_NEAR(note->AnchoredPosition().x, x, 0.01f) << step;
+    };
+    // Past A, 10 from its edge; B and C stand above and below it.
+    expect("past A", 310);
+    RectTransform::Of(Get("B")->Object())->SetAnchoredPosition({320, -150});
+    expect("past A and B", 430);
+    note->Object()->GetComponent<CanvasGroup>()->alpha = 0;
+    expect("faded", 150);
+    note->Object()->GetComponent<CanvasGroup>()->alpha = 1;
+    Get("A")->Object()->SetActive(false);
+    Get("B")->Object()->SetActive(false);
+    expect("clear", 150);
+}
+
 TEST_F(CanvasLayout, MovingTheObjectMovesItsRectangle) {
     Build(R"(<Object name="Box" pos="300,0" size="400"/><Object name="Pin" anchor="left" pos="10,0" size="20"/>)");
     const Ref<RectTransform> pin = Get("Pin");
