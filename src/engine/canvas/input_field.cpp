@@ -1,5 +1,6 @@
 #include "engine/canvas/input_field.h"
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float kBlinkSeconds = 1.06f;
 constexpr float kCaretMargin = 4;
+// How far past the edge a character may start and still count as in sight, against the rounding of its place.
+constexpr float kEdgeSlack = 0.01f;
 
 Ref<InputField>& Focused() {
     static Ref<InputField> field;
@@ -187,6 +190,27 @@ float InputField::CaretX(size_t position) const {
     return x;
 }
 
+// A slide that cuts no character where the field's window cuts its words: where one stands across the left edge that
+// the words run past, they go on until it is out of sight and the next starts at the edge, and likewise at the right
+// edge. The caret moves in by less than a character's width. The window is the clip around the label, as far out as
+// its padding takes it.
+float InputField::WholeGlyphSlide(float slide) const {
+    Insets cut;
+    if (const Ref<SceneObject> window = m_label->Object()->Parent())
+        if (const Ref<ClipRect> clip = window->GetComponent<ClipRect>())
+            cut = clip->padding.Get();
+    const float left = cut.left, right = m_label->GetRectTransform()->Width() - cut.right;
+    float taken = slide;
+    for (const PlacedGlyph& glyph : m_label->CurrentLayout().glyphs) {
+        const float from = glyph.offset.x + slide, to = from + glyph.advance;
+        if (slide < 0 && from < left - kEdgeSlack && to > left + kEdgeSlack)
+            taken = std::min(taken, left - glyph.offset.x - glyph.advance);
+        else if (slide > 0 && from < right - kEdgeSlack && to > right + kEdgeSlack)
+            taken = std::max(taken, right - glyph.offset.x);
+    }
+    return taken;
+}
+
 void InputField::Show() {
     if (m_placeholder)
         m_placeholder->SetActive(m_text.empty() && !IsFocused());
@@ -196,7 +220,7 @@ void InputField::Show() {
     const float x = IsFocused() ? CaretX(m_caret) : 0;
     RectTransform& label = *m_label->GetRectTransform();
     // Words that run past the right end slide left; those of a label aligned to the right run past the left end.
-    const float slide = x < 0 ? kCaretMargin - x : std::min(label.Width() - kCaretMargin - x, 0.0f);
+    const float slide = WholeGlyphSlide(x < 0 ? kCaretMargin - x : std::min(label.Width() - kCaretMargin - x, 0.0f));
     label.SetAnchoredPosition({slide, label.AnchoredPosition().y});
     if (!m_caretMark)
         return;

@@ -45,6 +45,7 @@ private:
     bool Allows(const std::u32string& candidate) const;
     void Replace(const std::u32string& characters, size_t caret);
     float CaretX(size_t position) const;
+    float WholeGlyphSlide(float slide) const;
     void Show();
 
     std::string m_text;

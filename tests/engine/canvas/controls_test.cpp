@@ -1,4 +1,5 @@
 #include "canvas_fixture.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/mirror.h"
 #include "engine/canvas/recycling_list.h"
@@ -247,6 +248,51 @@ TEST_F(CanvasControls, AMirroredFieldKeepsItsCaretAfterTheWords) {
     Run(1);
     EXPECT_GT(Get("Caret")->ScreenRect().x, field.x);
     EXPECT_LT(Get("Caret")->ScreenRect().x, field.x + field.width);
+}
+
+// Whether no character of the field's words is cut at either edge of the window that shows them, and the caret is
+// within the field.
+void ExpectWholeCharactersInSight(const RectTransform& field, const RectTransform& label, const Text& text,
+                                  const RectTransform& caret, std::string_view step) {
+    const Insets cut = label.Object()->Parent()->GetComponent<ClipRect>()->padding.Get();
+    const float slide = label.AnchoredPosition().x, leftEdge = cut.left, rightEdge = label.Width() - cut.right;
+    for (const PlacedGlyph& glyph : text.CurrentLayout().glyphs) {
+        const float left = glyph.offset.x + slide, right = left + glyph.advance;
+        EXPECT_TRUE(left >= leftEdge - 0.02f || right <= leftEdge + 0.02f)
+            << step << ": character " << glyph.character << " at " << left;
+        EXPECT_TRUE(right <= rightEdge + 0.02f || left >= rightEdge - 0.02f)
+            << step << ": character " << glyph.character << " at " << left;
+    }
+    EXPECT_GT(caret.ScreenRect().x, field.ScreenRect().x) << step;
+    EXPECT_LT(caret.ScreenRect().XMax(), field.ScreenRect().XMax()) << step;
+}
+
+// Words longer than the field slide by whole characters, so that none is cut at the edge that they run past, and the
+// caret stays in sight.
+TEST_F(CanvasControls, ALongLineSlidesByWholeCharacters) {
+    Build(R"(<Object name="Panel" size="800,200"><InputField name="Name" base="kit/input"/></Object>)");
+    Tap(Middle("Name"));
+    for (const char* words :
+         {"Word01 Word02 Word03 Word04 Word05 Word06 Word07 Word08 Word09 Word10", " Wo", "r", "d"}) {
+        InputFeed::TextTyped(words);
+        Run(1);
+        EXPECT_LT(Get("Label")->AnchoredPosition().x, 0) << words;
+        ExpectWholeCharactersInSight(*Get("Name"), *Get("Label"), *Get<Text>("Label"), *Get("Caret"), words);
+    }
+}
+
+// So do mirrored words, at the field's other edge.
+TEST_F(CanvasControls, AMirroredLongLineSlidesByWholeCharacters) {
+    Build(R"(<Object name="Panel" size="800,200"><InputField name="Name" base="kit/input"/></Object>)");
+    MirrorBelow(*Get("Panel")->Object());
+    Tap(Middle("Name"));
+    std::string words;
+    for (int i = 0; i < 20; ++i)
+        words += "\u0633\u0644\u0627\u0645 ";
+    InputFeed::TextTyped(words);
+    Run(1);
+    EXPECT_GT(Get("Label")->AnchoredPosition().x, 0);
+    ExpectWholeCharactersInSight(*Get("Name"), *Get("Label"), *Get<Text>("Label"), *Get("Caret"), "mirrored");
 }
 
 } // namespace
