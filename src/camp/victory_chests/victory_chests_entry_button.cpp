@@ -14,6 +14,7 @@
 #include "ui/framework/ui_system.h"
 #include "ui/hud/auto_show_rows.h"
 #include "ui/hud/common_ui_system.h"
+#include "ui/hud/give_way_to_info_bar.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/ui_transition.h"
@@ -35,20 +36,32 @@ Ref<EntryButton> MainPanelButton() {
 }
 
 constexpr float kChestHintDelay = 2;
+// How often a hint that waits for its button to come back looks again.
+constexpr float kChestHintLookAgain = 0.2f;
+
+bool waitingChestHint = false;
+
+// Shows the hint on the button after `delay`; while the button has given way to the selected object's bar, out of
+// sight, the hint waits for it to come back, where it passed unseen with the button.
+void ShowChestHintAfter(float delay) {
+    TimerSystem::AddTimer(delay, [] {
+        std::string& chest = VictoryChestManager::LastClaimChestPrefabName;
+        const Ref<EntryButton> button = MainPanelButton();
+        if (Game::InAHomeArea() && !chest.empty() && button && GiveWayToInfoBar::HasGivenWay(*button->Object()))
+            return ShowChestHintAfter(kChestHintLookAgain);
+        waitingChestHint = false;
+        if (Game::InAHomeArea() && !chest.empty() && button)
+            button->ShowNewChestTip(std::exchange(chest, {}));
+    });
+}
 
 // The hint of a chest just won, shown on the button a little after the home is up; one at a time.
 void QueueChestHint(CommonUISystem& /*hud*/) {
-    static bool waiting = false;
-    if (VictoryChestManager::LastClaimChestPrefabName.empty() || std::exchange(waiting, true))
+    if (VictoryChestManager::LastClaimChestPrefabName.empty() || std::exchange(waitingChestHint, true))
         return;
     // Its icon shows with it: read ahead meanwhile, or kept where it is.
     pictures_ahead::ReadNamedBy(VictoryChestManager::LastClaimChestPrefabName);
-    TimerSystem::AddTimer(kChestHintDelay, [] {
-        waiting = false;
-        std::string& chest = VictoryChestManager::LastClaimChestPrefabName;
-        if (const Ref<EntryButton> button = MainPanelButton(); Game::InAHomeArea() && !chest.empty() && button)
-            button->ShowNewChestTip(std::exchange(chest, {}));
-    });
+    ShowChestHintAfter(kChestHintDelay);
 }
 
 [[maybe_unused]] const bool kAutoShow = hud::AddAutoShow({.place = 30, .queue = &QueueChestHint});

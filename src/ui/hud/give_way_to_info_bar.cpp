@@ -22,6 +22,16 @@ void GiveWay(const Ref<engine::CanvasGroup>& group, bool away) {
 
 void GiveWayToInfoBar::Describe(Fields& /*fields*/) {}
 
+bool GiveWayToInfoBar::HasGivenWay(const SceneObject& button) {
+    const Ref<SceneObject> row = button.Parent();
+    const Ref<GiveWayToInfoBar> giving = row ? row->GetComponent<GiveWayToInfoBar>() : nullptr;
+    if (!giving)
+        return false;
+    return std::ranges::any_of(giving->m_away, [&](const Ref<engine::CanvasGroup>& group) {
+        return group && group->Object().Get() == &button;
+    });
+}
+
 void GiveWayToInfoBar::LateUpdate() {
     if (!m_panel)
         m_panel = GetComponentInParent<UIPanel_MainPanel>();

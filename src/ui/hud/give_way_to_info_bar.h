@@ -18,6 +18,10 @@ class GiveWayToInfoBar : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // Whether `button`, one of the buttons of such a row, has given way to the bar and is out of sight, as what tells
+    // of it beside it waits to be seen with it.
+    static bool HasGivenWay(const SceneObject& button);
+
 private:
     void LateUpdate() override;
     void OnDisabled() override;
