@@ -3,6 +3,8 @@
 #include "camp/victory_chests/victory_chest_manager.h"
 #include "camp/victory_chests/victory_chest_room.h"
 #include "camp/victory_chests/victory_chest_vo.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/screen.h"
 #include "fx/components/component_overlay_drawn_object_icon.h"
 #include "game/game.h"
 #include "game/levels/level_data_manager.h"
@@ -16,6 +18,7 @@
 #include "ui/hud/common_ui_system.h"
 #include "ui/hud/give_way_to_info_bar.h"
 #include "ui/hud/hud_parts.h"
+#include "ui/hud/keep_clear_of_hud.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/ui_transition.h"
 
@@ -36,6 +39,8 @@ Ref<EntryButton> MainPanelButton() {
 }
 
 constexpr float kChestHintDelay = 2;
+// Pixels that the hint keeps from the screen's edges where it must be moved into sight.
+constexpr float kTipEdgeRoom = 12;
 // How often a hint that waits for its button to come back looks again.
 constexpr float kChestHintLookAgain = 0.2f;
 
@@ -121,7 +126,29 @@ Ref<SceneObject> EntryButton::GetChestTransform() {
 void EntryButton::ShowNewChestTip(const std::string& chestName) {
     hud::WriteTerm(uiTipDesc, "Tip/NewChest");
     DrawnObject::CreateIcon_ForUI(chestName, uiTipIcon, true);
+    PlaceTipInSight();
     uiTipTransition->Show();
+}
+
+// Beside the button, where the layout puts it; where that runs past the screen's edge, as upright, where the button
+// stands mid-row and the hint ran off behind the level's button, the nearest place that is in sight and clear of the
+// HUD's controls.
+void EntryButton::PlaceTipInSight() {
+    const Ref<engine::RectTransform> rect = engine::RectTransform::Of(uiTipTransition->Object());
+    if (!rect || rect->Width() <= 0)
+        return;
+    if (!m_tipLaid)
+        m_tipLaid = rect->AnchoredPosition();
+    rect->SetAnchoredPosition(*m_tipLaid);
+    const Rect laid = rect->ScreenRect();
+    const float pixelsPerUnit = laid.width / rect->Width();
+    const Rect safe = engine::Screen::SafeArea();
+    const bool inSight =
+        laid.x >= safe.x && laid.y >= safe.y && laid.XMax() <= safe.XMax() && laid.YMax() <= safe.YMax();
+    if (inSight || pixelsPerUnit <= 0)
+        return;
+    const Rect area = Rect::FromMinMax(safe.Min() + kTipEdgeRoom, safe.Max() - kTipEdgeRoom);
+    rect->SetAnchoredPosition(*m_tipLaid + hud::ShiftIntoClear(laid, area, hud::ControlRects()) / pixelsPerUnit);
 }
 
 void EntryButton::UpdateStatus() {

@@ -32,6 +32,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void Update() override;
+    void PlaceTipInSight();
 
     std::vector<Ref<SceneObject>> m_victoryChestsReady;
     std::vector<Ref<SceneObject>> m_victoryChestsIdleLocked;
@@ -42,4 +43,5 @@ private:
     Ref<Component_Overlay_DrawnObjectIcon> uiTipIcon;
     Ref<engine::Text> uiTipDesc;
     bool wasJustUnlocking = false;
+    std::optional<Vector2> m_tipLaid; // where the layout put the hint
 };
