@@ -44,6 +44,7 @@
 #include "ui/hud/level_ready_rows.h"
 #include "ui/hud/ui_panel_main_panel.h"
 #include "ui/widgets/dragon_book_pip.h"
+#include "ui/widgets/ui_transition.h"
 
 REGISTER_COMPONENT(InLevel_UIEventHandler);
 
@@ -105,6 +106,7 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
 
         step = "banner and clock";
         _eventsStarted = false;
+        ++_levelsReady;
         if (atHome || Game::InAnEventArea())
             StartRoutine(ShowOpeningBannerOnceInPlace(level));
         else
@@ -137,8 +139,13 @@ Task<> InLevel_UIEventHandler::CurrentLevelReady() {
 // The garden's name takes its place once. On an upright screen it keeps clear of the column of the events' buttons,
 // which come as each event is ready, a few frames after the home or an event's map has opened, and glide to their
 // places: it waits until the events have begun and the column has stood still a moment, where it came in above the
-// first buttons and dropped below each that came after. Elsewhere no event shows a button, and it comes at once.
+// first buttons and dropped below each that came after. Elsewhere no event shows a button, and it comes at once,
+// unless a panel stands in its way.
 Routine InLevel_UIEventHandler::ShowOpeningBannerOnceInPlace(Shared<LevelData> level) {
+    // A name that was passing when the player last left stood still since, and would pass on now in its place.
+    if (const auto panel = MainPanel();
+        panel && panel->HeadlineGeneric_Transitioner && panel->HeadlineGeneric_Transitioner->IsActive())
+        panel->HeadlineGeneric_Transitioner->HideImmediate();
     Ref<SceneObject> column;
     if (const auto panel = MainPanel(); panel && panel->t_HeadlineGeneric)
         if (const Ref<SceneObject> ribbon = panel->t_HeadlineGeneric->Object()->Parent())
@@ -163,8 +170,15 @@ Routine InLevel_UIEventHandler::ShowOpeningBannerOnceInPlace(Shared<LevelData> l
         still = now == last ? still + 1 : 0;
         last = std::move(now);
     }
-    if (Game::CurrentLevelData() == level)
-        ShowOpeningBanner(level);
+    if (Game::CurrentLevelData() != level)
+        co_return;
+    // A panel that came meanwhile, such as a pack that an event offers as the home opens, would hide the name as it
+    // passes: the name waits its turn behind the panels, up or waiting, and comes once the player has closed them.
+    // Only on this visit: one put off until the panels closed is not kept for the next time the home opens.
+    UISystem::Instance().TryShowTipActionWithoutUI(false, [self = Ref(this), level, visit = _levelsReady] {
+        if (self && self->_levelsReady == visit && Game::CurrentLevelData() == level)
+            self->ShowOpeningBanner(level);
+    });
 }
 
 void InLevel_UIEventHandler::ShowOpeningBanner(const Shared<LevelData>& level) {

@@ -167,6 +167,7 @@ private:
     Ref<engine::Sprite> LevelBgSpriteRender;
     bool _isChallengeLevel = false;
     bool _eventsStarted = false; // in the level-ready sequence, once the events have begun
+    int _levelsReady = 0;        // how many times a level or the home has been ready, each visit its own
     bool chatRoomListened = false;
     std::vector<Shared<Goal>> m_owedRewards;
 };
