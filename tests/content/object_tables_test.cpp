@@ -61,6 +61,37 @@ TEST_F(ObjectTables, EveryKindHasANameAndAPlaceInItsChain) {
     }
 }
 
+// Read again, the objects are new definitions and each chain holds those read last, where a chain keeps the first of
+// each place. The registry that the game started with goes back as the test ends: that game's objects, and a later
+// test's game in this process, hold its definitions.
+TEST_F(ObjectTables, ReadAgainTheChainsHoldTheKindsReadLast) {
+    struct PutBack {
+        decltype(MatchObjectDefinition::Definitions) definitions = MatchObjectDefinition::Definitions;
+        decltype(MatchObjectDefinition::ObjCodeDict) codes = MatchObjectDefinition::ObjCodeDict;
+        decltype(MatchObjectDefinition::CategoryObjects) categories = MatchObjectDefinition::CategoryObjects;
+        decltype(DiscoveryChain::DiscoveryChains) chains = DiscoveryChain::DiscoveryChains;
+        ~PutBack() {
+            MatchObjectDefinition::Definitions = definitions;
+            MatchObjectDefinition::ObjCodeDict = codes;
+            MatchObjectDefinition::CategoryObjects = categories;
+            DiscoveryChain::DiscoveryChains = chains;
+        }
+    } const before;
+
+    TestHost::LoadTables(); // the game lets go of them once it has read them
+    MatchObjectDefinition::ReloadGameData();
+    int chained = 0;
+    for (const auto& [name, kind] : MatchObjectDefinition::Definitions) {
+        const auto* const first = before.definitions.Find(name);
+        EXPECT_TRUE(first && *first != kind) << name;
+        if (!kind->HasChain)
+            continue;
+        ++chained;
+        EXPECT_EQ(DiscoveryChain::GetChainSiblingAtIndex(kind, kind->ChainPosition), kind) << name;
+    }
+    EXPECT_GT(chained, 100);
+}
+
 TEST_F(ObjectTables, NoTapIsEmptyOrGivesForEverWithoutAWait) {
     for (const auto& [name, kind] : MatchObjectDefinition::Definitions) {
         const auto& tap = kind->TapBehavior;
