@@ -163,7 +163,7 @@ constexpr long kMadeAtLeast = kLargePage / kSmallPage / 2;
 constexpr auto kBetweenLooks = std::chrono::milliseconds(50);
 constexpr auto kBetweenCopies = std::chrono::milliseconds(2);
 // A stretch that the heap handed back and filled again between two looks is on small pages again: every so many looks
-// the stretches are all looked at anew, which costs the system little for those still on a large page.
+// the stretches copied are looked at anew.
 constexpr int kLooksBetweenRounds = 20;
 constexpr int kStillLooks = 2;
 
@@ -193,37 +193,60 @@ void GatherHeap() {
     // At the game's own priority: a copy holds the heap's page faults up, and the thread that copies must not be
     // kept waiting meanwhile by the threads below it.
     pthread_setname_np(pthread_self(), "heap pages");
-    std::vector<bool> gathered; // of each large page from the heap's first whole one
+    // Of each large page from the heap's first whole one.
+    enum class Kept : unsigned char { Small, Copied, Left };
+    std::vector<Kept> gathered;
     std::vector<unsigned char> made(kLargePage / kSmallPage);
     // The system is asked to copy them where it knows how to, which a stretch of no length tells.
     const bool copies = madvise(reinterpret_cast<void*>(kLargePage), 0, MADV_COLLAPSE) == 0;
     std::uintptr_t lastEnd = 0;
     int stillLooks = 0;
+    bool round = false; // due, for those not on small pages
     for (int look = 1;; ++look) {
         std::this_thread::sleep_for(kBetweenLooks);
-        if (look % kLooksBetweenRounds == 0)
-            gathered.clear();
+        round = round || look % kLooksBetweenRounds == 0;
         const Stretch heap = Heap();
         const std::uintptr_t first = (heap.begin + kLargePage - 1) & ~(kLargePage - 1);
         const std::uintptr_t last = heap.end & ~(kLargePage - 1);
-        gathered.resize(last > first ? (last - first) / kLargePage : 0);
+        gathered.resize(last > first ? (last - first) / kLargePage : 0, Kept::Small);
         // A heap whose end moves is being filled or emptied, as a scene is loaded, and the game's thread makes pages
         // in it meanwhile: each would wait for a copy. Copies wait until it has stood still for kStillLooks.
         stillLooks = heap.end == lastEnd ? stillLooks + 1 : 0;
         lastEnd = heap.end;
         if (stillLooks < kStillLooks)
             continue;
+        const bool looksAnew = std::exchange(round, false);
         for (std::size_t i = 0; i < gathered.size(); ++i) {
             void* at = reinterpret_cast<void*>(first + i * kLargePage);
-            if (gathered[i] || mincore(at, kLargePage, made.data()) != 0 ||
-                std::ranges::count_if(made, [](unsigned char page) { return (page & 1) != 0; }) < kMadeAtLeast)
+            if (gathered[i] != Kept::Small && !looksAnew)
                 continue;
-            // A stretch that the system cannot copy, such as one across two parts of the heap, is left for good;
-            // one that it cannot copy yet is tried again at the next look.
-            if (copies ? madvise(at, kLargePage, MADV_COLLAPSE) != 0 && errno != EINVAL
-                       : madvise(at, kLargePage, MADV_HUGEPAGE) != 0 && errno != EINVAL)
+            if (mincore(at, kLargePage, made.data()) != 0)
                 continue;
-            gathered[i] = true;
+            const auto madeHere = std::ranges::count_if(made, [](unsigned char page) { return (page & 1) != 0; });
+            // One copied has all its small pages made for as long as it stays on its large page, and is not asked
+            // for again: each copy asked for holds the lock on the address space while the system first settles its
+            // lists of pages on every processor, which on a busy machine takes it tens of milliseconds, and the game's
+            // thread, which takes that lock to grow or shrink its heap or to hand back a large block, waits meanwhile.
+            // One with some handed back, as a trim does, is on small pages again, and copied once it is filled.
+            if (gathered[i] == Kept::Copied && madeHere == std::ssize(made))
+                continue;
+            gathered[i] = Kept::Small;
+            if (madeHere < kMadeAtLeast)
+                continue;
+            // A stretch that the system cannot copy, such as one across two parts of the heap, is left until the next
+            // round, as is one only marked for the system to copy in its own time; one that it cannot copy yet is
+            // tried again at the next look.
+            if (!copies) {
+                if (madvise(at, kLargePage, MADV_HUGEPAGE) == 0 || errno == EINVAL)
+                    gathered[i] = Kept::Left;
+                continue;
+            }
+            if (madvise(at, kLargePage, MADV_COLLAPSE) != 0) {
+                if (errno == EINVAL)
+                    gathered[i] = Kept::Left;
+                continue;
+            }
+            gathered[i] = Kept::Copied;
             std::this_thread::sleep_for(kBetweenCopies);
             if (Heap().end != heap.end) {
                 stillLooks = 0;
