@@ -215,7 +215,7 @@ void Atlas::Keep(const std::shared_ptr<Texture>& texture) {
 }
 
 void Atlas::BeginFrame() {
-    Texture::ForgetStaleReadings();
+    ForgetStaleReadingsWhenDue();
     // Those that no back end took, as a run without a window leaves them, are moot: the back end's first sheet is
     // made after them.
     m_moves.clear();

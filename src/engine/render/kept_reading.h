@@ -14,5 +14,9 @@ void KeepReadingWhile(Texture& texture, const std::shared_ptr<const void>& holde
 // Reads again those kept so whose pictures are neither being read ahead nor placed: for an atlas that has forgotten
 // their places.
 void ReadKeptAgain();
+// `Texture::ForgetStaleReadings`, for a frame: it looks only once a reading was asked for, taken, kept or let go of
+// since it last looked, once one may have waited its while, and every half second for those whose keepers went
+// meanwhile, which nothing tells it of.
+void ForgetStaleReadingsWhenDue();
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -45,6 +46,10 @@ constexpr int kLargestSide = 4088;
 // ahead for comes: on a busy machine the frames, and the time that they count, come more slowly than the clock on the
 // wall, by which a picture would be let go before the frame that shows it came, and that frame would read it itself.
 constexpr double kReadingKeptSeconds = 20;
+// How soon a frame notices that what kept a reading, or the picture read, has gone, which nothing tells it, in real
+// time, which goes on while the game's is stopped: that reading goes back among those let go of after their while,
+// which a frame checks again only once one may be due.
+constexpr double kGoneNoticedSeconds = 0.5;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -481,6 +486,21 @@ std::vector<KeptReading>& KeptReadings() {
     return kept;
 }
 
+// When a frame need look through the readings again: once one is taken, asked for, kept or let go of since the last
+// look, once one of them has waited its while, and every little while for those whose keepers went meanwhile.
+struct NextLook {
+    std::uint64_t changes = 1; // bumped as a reading is asked for, taken or kept
+    std::uint64_t seen = 0;    // as they stood at the last look
+    double due = 0;            // the game's time by which one may be let go of
+    double last = 0;           // the game's time of the last look
+    double lastReal = 0;       // and the real time
+};
+
+NextLook& TheNextLook() {
+    static NextLook look;
+    return look;
+}
+
 // A few threads that read pictures ahead for the rest of the run, where a thread made for each picture cost the frame
 // that asked for a panel's dozens of them more than their reading would have.
 class AheadReaders {
@@ -816,6 +836,7 @@ void Texture::ReadAhead() {
     if (!IsBaked()) {
         return;
     }
+    ++TheNextLook().changes;
     // Asked for again, it is wanted again: it waits its while unshown from now.
     if (m_ahead) {
         m_ahead->began = Time::PreciseNow();
@@ -839,8 +860,21 @@ bool Texture::AwaitReadAhead(std::chrono::steady_clock::time_point until) const 
     return !m_ahead || m_ahead->pixels.wait_until(until) == std::future_status::ready;
 }
 
+void ForgetStaleReadingsWhenDue() {
+    const NextLook& look = TheNextLook();
+    const double now = Time::PreciseNow();
+    const double real = Time::PreciseRealNow();
+    if (look.changes == look.seen && now < look.due && now >= look.last && real >= look.lastReal &&
+        real - look.lastReal < kGoneNoticedSeconds) {
+        return;
+    }
+    Texture::ForgetStaleReadings();
+}
+
 void Texture::ForgetStaleReadings() {
     const double now = Time::PreciseNow();
+    NextLook& look = TheNextLook();
+    double due = std::numeric_limits<double>::infinity();
     // Those kept go back among the others once nothing that kept them lives, to be let go of as they are.
     std::vector<std::shared_ptr<Texture>> released;
     // Most are kept still, which their weak pointers tell without taking a share of either.
@@ -874,13 +908,22 @@ void Texture::ForgetStaleReadings() {
             return true;
         }
         Texture::Reading& reading = *texture->m_ahead;
-        if (now - reading.began < kReadingKeptSeconds || !texture->IsReadAhead()) {
+        if (now - reading.began < kReadingKeptSeconds) {
+            due = std::min(due, reading.began + kReadingKeptSeconds);
+            return false;
+        }
+        if (!texture->IsReadAhead()) {
+            due = now; // looked at again next frame, as its reading may end by then
             return false;
         }
         stale.push_back(reading.pixels.get());
         texture->m_ahead = nullptr;
         return true;
     });
+    look.seen = look.changes;
+    look.due = due;
+    look.last = now;
+    look.lastReal = Time::PreciseRealNow();
     FreeBakedPixels(std::move(stale));
 }
 
@@ -916,6 +959,9 @@ std::vector<BakedPixels> ReadBakedPixels(std::span<const Texture* const> texture
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const Texture& texture = *textures[i];
         std::shared_ptr<Texture::Reading> reading = std::exchange(texture.m_ahead, nullptr);
+        if (reading) {
+            ++TheNextLook().changes;
+        }
         if (reading && reading->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             pixels[i] = reading->pixels.get();
         } else if (IsQuickToRead(texture.StoredWidth(), texture.StoredHeight())) {
@@ -987,6 +1033,7 @@ void KeepReadingWhile(Texture& texture, const std::shared_ptr<const void>& holde
             return;
         }
     }
+    ++TheNextLook().changes;
     // Out of the others, which are let go of after a while.
     std::erase_if(ReadingAhead(), [&](const std::weak_ptr<Texture>& entry) { return entry.lock().get() == &texture; });
     KeptReadings().push_back({texture.weak_from_this(), holder});

@@ -1774,6 +1774,34 @@ TEST_F(RenderTest, PicturesKeptByTwoStayWhileEitherLives) {
     EXPECT_FALSE(kept->IsReadingAhead()) << "asked for over twenty seconds ago";
 }
 
+// A frame looks through the readings only when one may be due to go, and still lets each go on time: one unshown as
+// its twenty seconds end, and one whose keeper has gone within half a second of that, which nothing tells it of.
+TEST_F(RenderTest, FramesLetGoOfReadingsAsTheirWhileEndsOrTheirKeeperGoes) {
+    Atlas& atlas = Atlas::Instance();
+    const std::shared_ptr<Texture> ahead = Picture::Get("match3_bg_2")->texture;
+    const std::shared_ptr<Texture> kept = Picture::Get("match3_bg_1")->texture;
+    auto holder = std::make_shared<int>();
+    atlas.ReadAhead(*ahead);
+    atlas.ReadAhead(*kept);
+    KeepReadingWhile(*kept, holder);
+    for (const auto& texture : {ahead, kept})
+        ASSERT_TRUE(texture->AwaitReadAhead(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+    const auto frames = [&](double seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            RunFor(1.0 / 60);
+            atlas.BeginFrame();
+        }
+    };
+    frames(19.8);
+    EXPECT_TRUE(ahead->IsReadingAhead());
+    frames(0.3);
+    EXPECT_FALSE(ahead->IsReadingAhead()) << "its twenty seconds over";
+    EXPECT_TRUE(kept->IsReadingAhead());
+    holder.reset();
+    frames(0.6);
+    EXPECT_FALSE(kept->IsReadingAhead()) << "its keeper gone half a second ago";
+}
+
 // The same through the graphics driver.
 class PixelTest : public RenderTest {
 protected:
