@@ -23,7 +23,9 @@ std::string Ideographs(char32_t first, int count) {
 
 // Japanese words for the tests that change the language: forty letters never made before for "Cancel". The locale
 // keeps a language's table once it has read it, for as long as the process runs, so every test of this file that
-// runs in one process finds the same table, whichever reads it first; the real content is put back at once.
+// runs in one process finds the same table, whichever reads it first; the real content is put back at once. The
+// table is the baked Japanese but for these two terms, whose file comes first and so holds over the baked one: the
+// tests after these in the process find the rest of the game's Japanese as it is.
 void LoadJapanese() {
     static bool loaded = false;
     if (loaded)
@@ -34,8 +36,13 @@ void LoadJapanese() {
     std::filesystem::create_directories(folder);
     // The languages are the baked ones there too.
     std::ofstream(folder.parent_path() / "locales.json") << content::ReadText("text/locales.json").value_or("[]");
-    std::ofstream(folder / "terms.json") << R"({"Script/Button_Okay": "わかりました", "Script/Button_Cancel": ")"
-                                         << Ideographs(U'\u5200', 40) << R"("})";
+    for (const std::string& path : content::List("text/ja", ".json")) {
+        std::filesystem::create_directories((Application::DataFolder() / path).parent_path());
+        std::ofstream(Application::DataFolder() / path) << content::ReadText(path).value_or("{}");
+    }
+    std::ofstream(folder / "0_words_never_made.json")
+        << R"({"Script/Button_Okay": "わかりました", "Script/Button_Cancel": ")" << Ideographs(U'\u5200', 40)
+        << R"("})";
     Locale::HasTerm("");
     Locale::Available();
     content::SetRoot(Application::DataFolder());
